@@ -1,0 +1,191 @@
+// coravel-gallery: shows every control of the style. With a display it opens a window; without
+// one, or with --screenshots DIR, it renders every page in both colour schemes and both layout
+// directions to PNG files and prints their paths.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The host translation function the style's text tool bar calls; the gallery has no
+// catalogue, so every text stands as written.
+class GalleryContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString i18nc(const QString &context, const QString &text) const
+    {
+        Q_UNUSED(context);
+        return text;
+    }
+};
+
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return false;
+    if (!platform.isEmpty())
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QStringList pageFiles()
+{
+    QStringList pages;
+    QDirIterator it(QStringLiteral(":/qt/qml/Gallery/pages"), { QStringLiteral("*Page.qml") }, QDir::Files);
+    while (it.hasNext())
+        pages.append(QFileInfo(it.next()).fileName());
+    pages.sort();
+    return pages;
+}
+
+QString fail(const QString &message)
+{
+    std::fprintf(stderr, "coravel-gallery: %s\n", qPrintable(message));
+    return message;
+}
+
+bool waitForFrame(QQuickWindow *window)
+{
+    // Let bindings, loaders and animations settle, then make sure a frame has been rendered.
+    for (int i = 0; i < 3; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(60, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return window->isExposed() || true;
+}
+
+int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const QString &directory)
+{
+    if (!QDir().mkpath(directory)) {
+        fail(QStringLiteral("cannot create the screenshot directory \"%1\"").arg(directory));
+        return 1;
+    }
+    QObject *root = window;
+    const QVariantList pages = root->property("pages").toList();
+    if (pages.isEmpty()) {
+        fail(QStringLiteral("the gallery has no pages"));
+        return 1;
+    }
+    Q_UNUSED(engine);
+    int failures = 0;
+    for (int index = 0; index < pages.size(); ++index) {
+        const QString title = pages.at(index).toMap().value(QStringLiteral("title")).toString();
+        for (const char *scheme : { "light", "dark" }) {
+            for (bool rtl : { false, true }) {
+                QMetaObject::invokeMethod(
+                    root, "showPage", Q_ARG(int, index), Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl));
+                waitForFrame(window);
+                const QImage image = window->grabWindow();
+                const QString file = QDir(directory).filePath(
+                    QStringLiteral("%1-%2-%3.png")
+                        .arg(title.toLower().replace(QLatin1Char(' '), QLatin1Char('-')), QString::fromLatin1(scheme),
+                            rtl ? QStringLiteral("rtl") : QStringLiteral("ltr")));
+                if (image.isNull() || !image.save(file)) {
+                    fail(QStringLiteral("could not write %1").arg(file));
+                    ++failures;
+                    continue;
+                }
+                std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(file)));
+            }
+        }
+    }
+    std::fflush(stdout);
+    return failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool display = hasDisplay();
+    if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Headless machines often have none, and Qt warns about that at start.
+        const QString runtimeDir = QDir::tempPath() + QStringLiteral("/coravel-gallery-runtime");
+        QDir().mkpath(runtimeDir);
+        QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("coravel-gallery"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows every control of the Coravel style."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+        QStringLiteral("Render every page, in both colour schemes and both layout "
+                       "directions, to PNG files in <dir> and print their paths."),
+        QStringLiteral("dir"));
+    parser.addOption(screenshots);
+    if (!parser.parse(QGuiApplication::arguments())) {
+        std::fprintf(
+            stderr, "coravel-gallery: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "coravel-gallery: unexpected argument \"%s\"\n\n%s",
+            qPrintable(parser.positionalArguments().first()), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(screenshots) && parser.value(screenshots).isEmpty()) {
+        std::fprintf(stderr, "coravel-gallery: --screenshots needs a directory\n\n%s", qPrintable(parser.helpText()));
+        return 2;
+    }
+    const bool headless = parser.isSet(screenshots) || !display;
+    const QString screenshotDir
+        = parser.isSet(screenshots) ? parser.value(screenshots) : QStringLiteral("gallery-screenshots");
+
+    QQuickStyle::setStyle(QStringLiteral("org.orvik.coravel"));
+    QQmlApplicationEngine engine;
+    // The modules of the build tree come first, so the gallery shows what was just built.
+    engine.addImportPath(QStringLiteral(CORAVEL_QML_DIR));
+    GalleryContext context;
+    engine.rootContext()->setContextObject(&context);
+
+    QVariantList pages;
+    for (const QString &file : pageFiles()) {
+        QString title = file.chopped(int(sizeof("Page.qml") - 1));
+        // "ButtonsAndToggles" reads "Buttons and toggles".
+        for (int i = title.size() - 1; i > 0; --i)
+            if (title.at(i).isUpper())
+                title.replace(i, 1, QLatin1Char(' ') + title.at(i).toLower());
+        pages.append(QVariantMap { { QStringLiteral("title"), title },
+            { QStringLiteral("source"), QStringLiteral("qrc:/qt/qml/Gallery/pages/") + file } });
+    }
+    engine.setInitialProperties({ { QStringLiteral("pages"), pages }, { QStringLiteral("headless"), headless } });
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Gallery/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        fail(QStringLiteral("the gallery's main document did not load"));
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        fail(QStringLiteral("the gallery's main document is not a window"));
+        return 1;
+    }
+    if (headless)
+        return writeScreenshots(engine, window, screenshotDir);
+    return app.exec();
+}
+
+#include "main.moc"

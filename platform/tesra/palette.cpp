@@ -1,0 +1,122 @@
+#include "palette.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+
+namespace Tesra {
+
+namespace {
+
+struct SetColors
+{
+    const char *text;
+    const char *background;
+    const char *alternateBackground;
+    const char *focus;
+    const char *hover;
+    const char *highlight;
+    const char *highlightedText;
+    const char *disabledText;
+    const char *link;
+};
+
+// Order: Window, Button, View, Selection, Tooltip, Header. Text on background and on the
+// alternate background stays above a contrast of 4.5:1 in every set (the tests check it).
+const SetColors lightScheme[ColorSetCount] = {
+    { "#1f2328", "#f2f3f5", "#e6e8eb", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#6c727a", "#1d5fc4" },
+    { "#1f2328", "#fbfbfc", "#e3e8ef", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#6c727a", "#1d5fc4" },
+    { "#1b1e22", "#ffffff", "#f3f5f7", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#6c727a", "#1d5fc4" },
+    { "#ffffff", "#2c64c4", "#2457ad", "#9cc0ff", "#c5dbff", "#ffffff", "#2c64c4", "#c9d8f2", "#ffffff" },
+    { "#f4f5f6", "#30343a", "#3b4047", "#6c9ef0", "#8bb3f5", "#5b8ee6", "#ffffff", "#a3a9b1", "#9cc0ff" },
+    { "#1f2328", "#e8eaed", "#dcdfe3", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#656b73", "#1d5fc4" },
+};
+
+const SetColors darkScheme[ColorSetCount] = {
+    { "#e6e8eb", "#202327", "#2a2e33", "#4f8ff0", "#6a9ff2", "#3a74d6", "#ffffff", "#8a9098", "#7fb0ff" },
+    { "#e6e8eb", "#2d3136", "#3a3f45", "#4f8ff0", "#6a9ff2", "#3a74d6", "#ffffff", "#8a9098", "#7fb0ff" },
+    { "#e8eaed", "#1a1c1f", "#222528", "#4f8ff0", "#6a9ff2", "#3a74d6", "#ffffff", "#8a9098", "#7fb0ff" },
+    { "#ffffff", "#2c5fb8", "#23519f", "#a8c8ff", "#c5dbff", "#ffffff", "#2c5fb8", "#c2d3f0", "#ffffff" },
+    { "#e6e8eb", "#33373d", "#3e434a", "#4f8ff0", "#6a9ff2", "#3a74d6", "#ffffff", "#979da5", "#8dbaff" },
+    { "#e6e8eb", "#26292e", "#30343a", "#4f8ff0", "#6a9ff2", "#3a74d6", "#ffffff", "#8a9098", "#7fb0ff" },
+};
+
+QColor mixed(const QColor &a, const QColor &b, qreal ratio)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * ratio, a.greenF() + (b.greenF() - a.greenF()) * ratio,
+        a.blueF() + (b.blueF() - a.blueF()) * ratio, a.alphaF() + (b.alphaF() - a.alphaF()) * ratio);
+}
+
+} // namespace
+
+Palette *Palette::instance()
+{
+    static Palette *palette = new Palette;
+    return palette;
+}
+
+Palette::Palette()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TESRA_COLOR_SCHEME").toLower();
+    load(schemes().contains(fromEnvironment) ? fromEnvironment : QStringLiteral("light"));
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool Palette::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationFontChange && watched == QCoreApplication::instance())
+        Q_EMIT fontChanged();
+    return QObject::eventFilter(watched, event);
+}
+
+QStringList Palette::schemes()
+{
+    return { QStringLiteral("light"), QStringLiteral("dark") };
+}
+
+bool Palette::setScheme(const QString &name)
+{
+    if (!schemes().contains(name))
+        return false;
+    if (name == m_scheme)
+        return true;
+    load(name);
+    Q_EMIT schemeChanged();
+    return true;
+}
+
+void Palette::load(const QString &name)
+{
+    m_scheme = name;
+    const SetColors *sets = name == QLatin1String("dark") ? darkScheme : lightScheme;
+    for (int set = 0; set < ColorSetCount; ++set) {
+        const SetColors &s = sets[set];
+        const char *names[int(Role::Count)] = { s.text, s.background, s.alternateBackground, s.focus, s.hover,
+            s.highlight, s.highlightedText, s.disabledText, s.link };
+        for (int role = 0; role < int(Role::Count); ++role)
+            m_colors[set][role] = QColor(QLatin1String(names[role]));
+
+        // Disabled colours: backgrounds stay, text turns to the disabled text colour and the
+        // accents fade halfway into the background.
+        QColor *active = m_colors[set];
+        QColor *disabled = m_disabled[set];
+        const QColor background = active[int(Role::Background)];
+        for (int role = 0; role < int(Role::Count); ++role)
+            disabled[role] = active[role];
+        disabled[int(Role::Text)] = active[int(Role::DisabledText)];
+        disabled[int(Role::Link)] = active[int(Role::DisabledText)];
+        disabled[int(Role::HighlightedText)] = mixed(active[int(Role::HighlightedText)], background, 0.4);
+        for (Role accent : { Role::Focus, Role::Hover, Role::Highlight })
+            disabled[int(accent)] = mixed(active[int(accent)], background, 0.5);
+    }
+}
+
+QColor Palette::color(int colorSet, Role role, bool disabled) const
+{
+    if (colorSet < 0 || colorSet >= ColorSetCount)
+        colorSet = 0;
+    return disabled ? m_disabled[colorSet][int(role)] : m_colors[colorSet][int(role)];
+}
+
+} // namespace Tesra

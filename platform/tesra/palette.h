@@ -1,0 +1,60 @@
+// The colour schemes of the framework stand-in: one palette per colour set, light and dark.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class QEvent;
+
+namespace Tesra {
+
+enum class Role {
+    Text,
+    Background,
+    AlternateBackground,
+    Focus,
+    Hover,
+    Highlight,
+    HighlightedText,
+    DisabledText,
+    Link,
+    Count
+};
+
+constexpr int ColorSetCount = 6; // Window, Button, View, Selection, Tooltip, Header
+
+// Process-wide store of the active scheme. Every attached Theme reads its colours from here
+// and listens to schemeChanged, so switching the scheme repaints everything at once.
+class Palette : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Palette *instance();
+
+    QString scheme() const { return m_scheme; }
+    // Returns false (and changes nothing) for a name that is not a known scheme.
+    bool setScheme(const QString &name);
+    static QStringList schemes();
+
+    QColor color(int colorSet, Role role, bool disabled) const;
+
+Q_SIGNALS:
+    void schemeChanged();
+    // The application's default font changed.
+    void fontChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Palette();
+    void load(const QString &name);
+
+    QString m_scheme;
+    QColor m_colors[ColorSetCount][int(Role::Count)];
+    QColor m_disabled[ColorSetCount][int(Role::Count)];
+};
+
+} // namespace Tesra

@@ -1,0 +1,262 @@
+#include "theme.h"
+
+#include "palette.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using Tesra::Palette;
+using Tesra::Role;
+
+TesraTheme::TesraTheme(QObject *attachee)
+    : QObject(attachee)
+    , m_attachee(attachee)
+    , m_item(qobject_cast<QQuickItem *>(attachee))
+{
+    // A theme that appears on an item may now be the nearest one for themes below it that
+    // already resolved past this item.
+    if (m_item && !m_item->childItems().isEmpty())
+        refreshDescendants(m_item);
+}
+
+TesraTheme::~TesraTheme()
+{
+    unwatchChain();
+}
+
+TesraTheme *TesraTheme::qmlAttachedProperties(QObject *object)
+{
+    return new TesraTheme(object);
+}
+
+void TesraTheme::refreshDescendants(QQuickItem *item)
+{
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(child, false));
+        if (theme) {
+            if (theme->m_watching)
+                theme->refresh();
+        } else {
+            refreshDescendants(child);
+        }
+    }
+}
+
+int TesraTheme::colorSet() const
+{
+    return effectiveSet();
+}
+
+void TesraTheme::setColorSet(int colorSet)
+{
+    if (colorSet == m_colorSet)
+        return;
+    m_colorSet = colorSet;
+    refresh();
+}
+
+void TesraTheme::setInherit(bool inherit)
+{
+    if (inherit == m_inherit)
+        return;
+    m_inherit = inherit;
+    Q_EMIT inheritChanged();
+    refresh();
+}
+
+void TesraTheme::setUseAlternateBackgroundColor(bool use)
+{
+    if (use == m_useAlternateBackgroundColor)
+        return;
+    m_useAlternateBackgroundColor = use;
+    Q_EMIT useAlternateBackgroundColorChanged();
+}
+
+TesraTheme *TesraTheme::findParentTheme(QList<QObject *> *chain) const
+{
+    auto themeOf = [](QObject *object) {
+        return qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(object, false));
+    };
+    if (m_item) {
+        QQuickItem *top = m_item;
+        for (QQuickItem *ancestor = m_item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+            if (TesraTheme *theme = themeOf(ancestor))
+                return theme;
+            if (chain)
+                chain->append(ancestor);
+            top = ancestor;
+        }
+        if (QQuickWindow *window = top->window()) {
+            if (TesraTheme *theme = themeOf(window))
+                return theme;
+        }
+        return nullptr;
+    }
+    // Windows and plain objects: a window inherits from its transient parent, an object from
+    // its QObject parent chain.
+    if (auto *window = qobject_cast<QWindow *>(m_attachee)) {
+        for (QWindow *w = window->transientParent(); w; w = w->transientParent()) {
+            if (TesraTheme *theme = themeOf(w))
+                return theme;
+        }
+        return nullptr;
+    }
+    for (QObject *ancestor = m_attachee ? m_attachee->parent() : nullptr; ancestor; ancestor = ancestor->parent()) {
+        if (TesraTheme *theme = themeOf(ancestor))
+            return theme;
+    }
+    return nullptr;
+}
+
+void TesraTheme::resolve() const
+{
+    m_resolved = true;
+    const bool follows = m_inherit || m_colorSet < 0;
+    TesraTheme *parentTheme = nullptr;
+    if (follows)
+        parentTheme = findParentTheme(nullptr);
+    m_parentTheme = parentTheme;
+    if (follows && parentTheme)
+        m_effectiveSet = parentTheme->effectiveSet();
+    else
+        m_effectiveSet = (m_colorSet >= 0 && m_colorSet < Tesra::ColorSetCount) ? m_colorSet : Window;
+}
+
+int TesraTheme::effectiveSet() const
+{
+    watch();
+    if (!m_resolved)
+        resolve();
+    return m_effectiveSet;
+}
+
+void TesraTheme::unwatchChain() const
+{
+    for (const auto &connection : std::as_const(m_chainConnections))
+        QObject::disconnect(connection);
+    m_chainConnections.clear();
+}
+
+void TesraTheme::watch() const
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    auto *self = const_cast<TesraTheme *>(this);
+    connect(Palette::instance(), &Palette::schemeChanged, self, &TesraTheme::colorsChanged);
+    if (m_item) {
+        m_disabled = !m_item->isEnabled();
+        connect(m_item, &QQuickItem::enabledChanged, self, &TesraTheme::updateDisabled);
+    }
+
+    // Anything between this object and the theme it follows can be reparented, and the
+    // followed theme can change its own set: watch both.
+    QList<QObject *> chain;
+    TesraTheme *parentTheme = findParentTheme(&chain);
+    if (m_item) {
+        connect(m_item, &QQuickItem::parentChanged, self, &TesraTheme::refresh);
+        chain.prepend(m_item);
+        for (QObject *link : std::as_const(chain)) {
+            if (link != m_item)
+                m_chainConnections.append(
+                    connect(static_cast<QQuickItem *>(link), &QQuickItem::parentChanged, self, &TesraTheme::refresh));
+        }
+        m_chainConnections.append(
+            connect(static_cast<QQuickItem *>(chain.last()), &QQuickItem::windowChanged, self, &TesraTheme::refresh));
+    }
+    if (parentTheme) {
+        parentTheme->watch();
+        m_chainConnections.append(connect(parentTheme, &TesraTheme::colorSetChanged, self, &TesraTheme::refresh));
+    }
+}
+
+void TesraTheme::refresh()
+{
+    if (!m_watching) {
+        // Nothing has read a colour yet; only the stored set may have changed.
+        m_resolved = false;
+        Q_EMIT colorSetChanged();
+        return;
+    }
+    const int before = m_effectiveSet;
+    const bool wasResolved = m_resolved;
+    unwatchChain();
+    m_watching = false;
+    m_resolved = false;
+    watch();
+    resolve();
+    if (!wasResolved || before != m_effectiveSet) {
+        Q_EMIT colorSetChanged();
+        Q_EMIT colorsChanged();
+    }
+}
+
+bool TesraTheme::disabled() const
+{
+    watch();
+    return m_disabled;
+}
+
+void TesraTheme::updateDisabled()
+{
+    const bool disabled = m_item && !m_item->isEnabled();
+    if (disabled == m_disabled)
+        return;
+    m_disabled = disabled;
+    Q_EMIT colorsChanged();
+}
+
+QColor TesraTheme::color(int role) const
+{
+    const int set = effectiveSet();
+    return Palette::instance()->color(set, Role(role), disabled());
+}
+
+QColor TesraTheme::textColor() const
+{
+    return color(int(Role::Text));
+}
+QColor TesraTheme::backgroundColor() const
+{
+    return color(int(Role::Background));
+}
+QColor TesraTheme::alternateBackgroundColor() const
+{
+    return color(int(Role::AlternateBackground));
+}
+QColor TesraTheme::focusColor() const
+{
+    return color(int(Role::Focus));
+}
+QColor TesraTheme::hoverColor() const
+{
+    return color(int(Role::Hover));
+}
+QColor TesraTheme::highlightColor() const
+{
+    return color(int(Role::Highlight));
+}
+QColor TesraTheme::highlightedTextColor() const
+{
+    return color(int(Role::HighlightedText));
+}
+QColor TesraTheme::disabledTextColor() const
+{
+    return color(int(Role::DisabledText));
+}
+QColor TesraTheme::linkColor() const
+{
+    return color(int(Role::Link));
+}
+
+QFont TesraTheme::defaultFont() const
+{
+    if (!m_fontWatched) {
+        m_fontWatched = true;
+        connect(Palette::instance(), &Palette::fontChanged, const_cast<TesraTheme *>(this),
+            &TesraTheme::defaultFontChanged);
+    }
+    return QGuiApplication::font();
+}

@@ -1,0 +1,4 @@
+import QtQuick.Templates as T
+
+T.ButtonGroup {
+}
