@@ -9,6 +9,20 @@
 using Tesra::Palette;
 using Tesra::Role;
 
+namespace {
+// The engine files an attached object only once its constructor has returned; until then a
+// lookup of the item's theme has to be told about the one being built.
+thread_local QObject *constructingAttachee = nullptr;
+thread_local TesraTheme *constructingTheme = nullptr;
+
+TesraTheme *themeOf(QObject *object)
+{
+    if (object == constructingAttachee)
+        return constructingTheme;
+    return qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(object, false));
+}
+} // namespace
+
 TesraTheme::TesraTheme(QObject *attachee)
     : QObject(attachee)
     , m_attachee(attachee)
@@ -16,8 +30,13 @@ TesraTheme::TesraTheme(QObject *attachee)
 {
     // A theme that appears on an item may now be the nearest one for themes below it that
     // already resolved past this item.
-    if (m_item && !m_item->childItems().isEmpty())
+    if (m_item && !m_item->childItems().isEmpty()) {
+        constructingAttachee = attachee;
+        constructingTheme = this;
         refreshDescendants(m_item);
+        constructingAttachee = nullptr;
+        constructingTheme = nullptr;
+    }
 }
 
 TesraTheme::~TesraTheme()
@@ -34,8 +53,7 @@ void TesraTheme::refreshDescendants(QQuickItem *item)
 {
     const auto children = item->childItems();
     for (QQuickItem *child : children) {
-        auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(child, false));
-        if (theme) {
+        if (TesraTheme *theme = themeOf(child)) {
             if (theme->m_watching)
                 theme->refresh();
         } else {
@@ -76,9 +94,6 @@ void TesraTheme::setUseAlternateBackgroundColor(bool use)
 
 TesraTheme *TesraTheme::findParentTheme(QList<QObject *> *chain) const
 {
-    auto themeOf = [](QObject *object) {
-        return qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(object, false));
-    };
     if (m_item) {
         QQuickItem *top = m_item;
         for (QQuickItem *ancestor = m_item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
@@ -145,10 +160,14 @@ void TesraTheme::watch() const
         return;
     m_watching = true;
     auto *self = const_cast<TesraTheme *>(this);
-    connect(Palette::instance(), &Palette::schemeChanged, self, &TesraTheme::colorsChanged);
-    if (m_item) {
-        m_disabled = !m_item->isEnabled();
-        connect(m_item, &QQuickItem::enabledChanged, self, &TesraTheme::updateDisabled);
+    if (!m_watchingSelf) {
+        m_watchingSelf = true;
+        connect(Palette::instance(), &Palette::schemeChanged, self, &TesraTheme::colorsChanged);
+        if (m_item) {
+            m_disabled = !m_item->isEnabled();
+            connect(m_item, &QQuickItem::enabledChanged, self, &TesraTheme::updateDisabled);
+            connect(m_item, &QQuickItem::parentChanged, self, &TesraTheme::refresh);
+        }
     }
 
     // Anything between this object and the theme it follows can be reparented, and the
@@ -156,7 +175,6 @@ void TesraTheme::watch() const
     QList<QObject *> chain;
     TesraTheme *parentTheme = findParentTheme(&chain);
     if (m_item) {
-        connect(m_item, &QQuickItem::parentChanged, self, &TesraTheme::refresh);
         chain.prepend(m_item);
         for (QObject *link : std::as_const(chain)) {
             if (link != m_item)

@@ -91,6 +91,7 @@ private:
     bool m_useAlternateBackgroundColor = false;
 
     mutable bool m_watching = false;
+    mutable bool m_watchingSelf = false;
     mutable bool m_resolved = false;
     mutable bool m_disabled = false;
     mutable bool m_fontWatched = false;

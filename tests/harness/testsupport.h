@@ -1,0 +1,19 @@
+// TestSupport: reaches what QML syntax cannot, for tests only.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqml.h>
+
+class TestSupport : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The framework theme attached to an object that has no id in the test, such as a
+    // singleton.
+    Q_INVOKABLE QObject *tesraTheme(QObject *object) const;
+};

@@ -1,0 +1,105 @@
+// The qmldir files of both modules, line by line, as the engine reads them from the resources
+// and as they stand in the build's QML directory.
+#include <QFile>
+#include <QtTest>
+
+// The modules' registration functions live in their backing libraries; calling them keeps
+// the libraries, and with them their resources, linked in.
+void qml_register_types_org_orvik_coravel_impl();
+void qml_register_types_org_orvik_coravel();
+
+class QmldirTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qml_register_types_org_orvik_coravel_impl();
+        qml_register_types_org_orvik_coravel();
+    }
+    void lines_data();
+    void lines();
+};
+
+namespace {
+
+QStringList implLines()
+{
+    return {
+        QStringLiteral("module org.orvik.coravel.impl"),
+        QStringLiteral("linktarget CoravelImpl"),
+        QStringLiteral("optional plugin qml_org_orvik_coravel_impl_CoravelImpl"),
+        QStringLiteral("classname org_orvik_coravel_implPlugin"),
+        QStringLiteral("typeinfo CoravelImpl.qmltypes"),
+        QStringLiteral("depends QtQuick.Controls"),
+        QStringLiteral("depends org.orvik.tesra"),
+        QStringLiteral("prefer :/qt/qml/org/orvik/coravel/impl/"),
+        QStringLiteral("singleton Theme 254.0 Theme.qml"),
+        QStringLiteral("singleton Units 254.0 Units.qml"),
+    };
+}
+
+QStringList styleLines()
+{
+    QStringList lines = {
+        QStringLiteral("module org.orvik.coravel"),
+        QStringLiteral("linktarget CoravelStyle"),
+        QStringLiteral("optional plugin qml_org_orvik_coravel_CoravelStyle"),
+        QStringLiteral("classname org_orvik_coravelPlugin"),
+        QStringLiteral("designersupported"),
+        QStringLiteral("typeinfo CoravelStyle.qmltypes"),
+        QStringLiteral("depends QtQuick.Controls"),
+        QStringLiteral("depends org.orvik.tesra"),
+        QStringLiteral("depends org.orvik.arcplot"),
+        QStringLiteral("depends org.orvik.coravel.impl"),
+        QStringLiteral("prefer :/qt/qml/org/orvik/coravel/"),
+    };
+    const QStringList types = {
+        QStringLiteral("AbstractButton"), QStringLiteral("ApplicationWindow"), QStringLiteral("ButtonGroup"),
+        QStringLiteral("Container"),      QStringLiteral("Control"),           QStringLiteral("Label"),
+    };
+    for (const QString &type : types)
+        lines.append(QStringLiteral("%1 254.0 %1.qml").arg(type));
+    return lines;
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("<cannot open %1>").arg(path)};
+    const QString text = QString::fromUtf8(file.readAll());
+    // Every line ends with a newline, and an empty line closes the file.
+    if (!text.endsWith(QLatin1String("\n\n")))
+        return {QStringLiteral("<%1 does not end with an empty line>").arg(path)};
+    return text.chopped(2).split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void QmldirTest::lines_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("expected");
+    const QString buildDir = QStringLiteral(CORAVEL_QML_DIR);
+    QTest::newRow("impl resource") << QStringLiteral(":/qt/qml/org/orvik/coravel/impl/qmldir") << implLines();
+    QTest::newRow("impl build dir") << buildDir + QStringLiteral("/org/orvik/coravel/impl/qmldir") << implLines();
+    QTest::newRow("style resource") << QStringLiteral(":/qt/qml/org/orvik/coravel/qmldir") << styleLines();
+    QTest::newRow("style build dir") << buildDir + QStringLiteral("/org/orvik/coravel/qmldir") << styleLines();
+}
+
+void QmldirTest::lines()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, expected);
+    const QStringList actual = readLines(path);
+    for (int i = 0; i < qMax(actual.size(), expected.size()); ++i) {
+        const QString line = i < actual.size() ? actual.at(i) : QStringLiteral("<missing>");
+        const QString want = i < expected.size() ? expected.at(i) : QStringLiteral("<none>");
+        QVERIFY2(line == want, qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"").arg(i + 1).arg(line, want)));
+    }
+}
+
+QTEST_GUILESS_MAIN(QmldirTest)
+#include "tst_qmldir.moc"
