@@ -28,7 +28,7 @@ const SetColors lightScheme[ColorSetCount] = {
     { "#1f2328", "#fbfbfc", "#e3e8ef", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#6c727a", "#1d5fc4" },
     { "#1b1e22", "#ffffff", "#f3f5f7", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#6c727a", "#1d5fc4" },
     { "#ffffff", "#2c64c4", "#2457ad", "#9cc0ff", "#c5dbff", "#ffffff", "#2c64c4", "#c9d8f2", "#ffffff" },
-    { "#f4f5f6", "#30343a", "#3b4047", "#6c9ef0", "#8bb3f5", "#5b8ee6", "#ffffff", "#a3a9b1", "#9cc0ff" },
+    { "#f4f5f6", "#30343a", "#3b4047", "#6c9ef0", "#8bb3f5", "#2f6fd6", "#ffffff", "#a3a9b1", "#9cc0ff" },
     { "#1f2328", "#e8eaed", "#dcdfe3", "#2f6fd6", "#5b8ee6", "#2f6fd6", "#ffffff", "#656b73", "#1d5fc4" },
 };
 

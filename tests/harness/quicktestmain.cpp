@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest/quicktest.h>
@@ -35,8 +34,9 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral(CORAVEL_QML_DIR));
-        engine->rootContext()->setContextProperty(QStringLiteral("coravelQmlDir"), QStringLiteral(CORAVEL_QML_DIR));
+        // CORAVEL_TEST_QML_DIR points the tests at another tree of modules, an installed one.
+        const QString modules = qEnvironmentVariable("CORAVEL_TEST_QML_DIR", QStringLiteral(CORAVEL_QML_DIR));
+        engine->addImportPath(modules);
     }
 };
 

@@ -56,8 +56,12 @@ QStringList styleLines()
         QStringLiteral("prefer :/qt/qml/org/orvik/coravel/"),
     };
     const QStringList types = {
-        QStringLiteral("AbstractButton"), QStringLiteral("ApplicationWindow"), QStringLiteral("ButtonGroup"),
-        QStringLiteral("Container"),      QStringLiteral("Control"),           QStringLiteral("Label"),
+        QStringLiteral("AbstractButton"),
+        QStringLiteral("ApplicationWindow"),
+        QStringLiteral("ButtonGroup"),
+        QStringLiteral("Container"),
+        QStringLiteral("Control"),
+        QStringLiteral("Label"),
     };
     for (const QString &type : types)
         lines.append(QStringLiteral("%1 254.0 %1.qml").arg(type));
@@ -68,11 +72,11 @@ QStringList readLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {QStringLiteral("<cannot open %1>").arg(path)};
+        return { QStringLiteral("<cannot open %1>").arg(path) };
     const QString text = QString::fromUtf8(file.readAll());
     // Every line ends with a newline, and an empty line closes the file.
     if (!text.endsWith(QLatin1String("\n\n")))
-        return {QStringLiteral("<%1 does not end with an empty line>").arg(path)};
+        return { QStringLiteral("<%1 does not end with an empty line>").arg(path) };
     return text.chopped(2).split(QLatin1Char('\n'));
 }
 
@@ -97,7 +101,8 @@ void QmldirTest::lines()
     for (int i = 0; i < qMax(actual.size(), expected.size()); ++i) {
         const QString line = i < actual.size() ? actual.at(i) : QStringLiteral("<missing>");
         const QString want = i < expected.size() ? expected.at(i) : QStringLiteral("<none>");
-        QVERIFY2(line == want, qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"").arg(i + 1).arg(line, want)));
+        QVERIFY2(
+            line == want, qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"").arg(i + 1).arg(line, want)));
     }
 }
 

@@ -38,8 +38,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<int>("colorSet");
-        const char *sets[] = {"Window", "Button", "View", "Selection", "Tooltip", "Header"};
-        for (const char *scheme : {"light", "dark"})
+        const char *sets[] = { "Window", "Button", "View", "Selection", "Tooltip", "Header" };
+        for (const char *scheme : { "light", "dark" })
             for (int set = 0; set < Tesra::ColorSetCount; ++set)
                 QTest::addRow("%s %s", scheme, sets[set]) << QString::fromLatin1(scheme) << set;
     }
@@ -60,7 +60,7 @@ private Q_SLOTS:
         const QColor highlight = palette->color(colorSet, Role::Highlight, false);
         const QColor highlightedText = palette->color(colorSet, Role::HighlightedText, false);
         QVERIFY2(::contrast(highlightedText, highlight) >= 4.5,
-                 qPrintable(QString::number(::contrast(highlightedText, highlight))));
+            qPrintable(QString::number(::contrast(highlightedText, highlight))));
         // Disabled text is dimmer than enabled text, but still tells itself from the background.
         const QColor disabledText = palette->color(colorSet, Role::Text, true);
         QVERIFY(::contrast(disabledText, background) < ::contrast(text, background));
@@ -79,10 +79,10 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         TesraColorUtils utils;
         QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
-                 TesraColorUtils::Dark);
+            TesraColorUtils::Dark);
         QVERIFY(palette->setScheme(QStringLiteral("light")));
         QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
-                 TesraColorUtils::Light);
+            TesraColorUtils::Light);
     }
 
     void colorUtils()
