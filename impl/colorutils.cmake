@@ -1,0 +1,2 @@
+# OColorUtils forwards to the colour library.
+target_link_libraries(CoravelImpl PUBLIC OF6GuiAddons)
