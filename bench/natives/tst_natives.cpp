@@ -1,0 +1,126 @@
+// Benchmarks of the hot native paths: the icon-and-label layout's relayout and the framework's
+// colour lookups. Run with -iterations N for a quick look; no figure is asserted.
+#include "iconlabellayout.h"
+#include "theme.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char layoutSource[] = R"(import QtQuick
+import org.orvik.coravel.impl as Impl
+Impl.IconLabelLayout {
+    width: 200
+    height: 40
+    spacing: 6
+    leftPadding: 8
+    rightPadding: 8
+    display: Impl.IconLabelLayout.TextBesideIcon
+    icon.name: "document-save"
+    icon.width: 16
+    icon.height: 16
+    text: "Save"
+    iconComponent: Component { Item { property string source; property color color; property bool cache; property bool firstLayoutCompleted } }
+    labelComponent: Component { Text { property bool firstLayoutCompleted } }
+})";
+
+const char themeSource[] = R"(import QtQuick
+import org.orvik.tesra as Tesra
+Item {
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+    Item { Item { Item { Item { Item { Item { objectName: "leaf" } } } } } }
+})";
+
+std::unique_ptr<QObject> create(QQmlEngine &engine, const char *source)
+{
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning("%s", qPrintable(component.errorString()));
+    return object;
+}
+
+} // namespace
+
+class NativesBenchmark : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_engine.addImportPath(QStringLiteral(CORAVEL_QML_DIR)); }
+
+    void layoutTextChange()
+    {
+        auto object = create(m_engine, layoutSource);
+        auto *layout = qobject_cast<IconLabelLayout *>(object.get());
+        QVERIFY(layout);
+        bool flip = false;
+        QBENCHMARK
+        {
+            flip = !flip;
+            layout->setText(flip ? QStringLiteral("Save all") : QStringLiteral("Save"));
+        }
+    }
+
+    void layoutSizeChange()
+    {
+        auto object = create(m_engine, layoutSource);
+        auto *layout = qobject_cast<IconLabelLayout *>(object.get());
+        QVERIFY(layout);
+        bool flip = false;
+        QBENCHMARK
+        {
+            flip = !flip;
+            layout->setWidth(flip ? 240 : 200);
+        }
+    }
+
+    void themeColorLookup()
+    {
+        auto object = create(m_engine, themeSource);
+        QVERIFY(object);
+        auto *leaf = object->findChild<QQuickItem *>(QStringLiteral("leaf"));
+        QVERIFY(leaf);
+        auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(leaf, true));
+        QVERIFY(theme);
+        QCOMPARE(theme->colorSet(), int(TesraTheme::Button));
+        QBENCHMARK
+        {
+            const QColor text = theme->textColor();
+            const QColor background = theme->backgroundColor();
+            Q_UNUSED(text);
+            Q_UNUSED(background);
+        }
+    }
+
+    void themeReparent()
+    {
+        // What an attached theme pays when its item moves: it resolves its set again.
+        auto object = create(m_engine, themeSource);
+        QVERIFY(object);
+        auto *root = qobject_cast<QQuickItem *>(object.get());
+        auto *leaf = object->findChild<QQuickItem *>(QStringLiteral("leaf"));
+        auto *first = leaf->parentItem();
+        auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(leaf, true));
+        (void)theme->textColor();
+        bool flip = false;
+        QBENCHMARK
+        {
+            flip = !flip;
+            leaf->setParentItem(flip ? root : first);
+        }
+    }
+
+private:
+    QQmlEngine m_engine;
+};
+
+QTEST_MAIN(NativesBenchmark)
+#include "tst_natives.moc"
