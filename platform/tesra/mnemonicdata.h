@@ -1,0 +1,92 @@
+// Tesra.MnemonicData: gives a labelled item a keyboard mnemonic that is unique in its window.
+//
+// An item states its label, its kind of control and whether it currently takes part; the
+// framework answers with a key sequence for a Shortcut ("Alt+S") and the label as rich text with
+// the chosen character underlined. Assignment is per window and lazy: see mnemonicdata.cpp.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqml.h>
+
+class QQuickItem;
+class QQuickWindow;
+class TesraMnemonicRegistry;
+
+class TesraMnemonicData : public QObject
+{
+    Q_OBJECT
+    // Only enabled holders take part; the style binds this to the control's enabled && visible.
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged)
+    // Plain text; "&x" asks for x as the mnemonic and "&&" stands for a literal ampersand.
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    // "Alt+<key>", or empty when the holder has no mnemonic.
+    Q_PROPERTY(QString sequence READ sequence NOTIFY sequenceChanged)
+    // The label as rich text with the mnemonic character in <u>..</u>; always escaped.
+    Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged)
+    QML_NAMED_ELEMENT(MnemonicData)
+    QML_UNCREATABLE("MnemonicData is only available as an attached property")
+    QML_ATTACHED(TesraMnemonicData)
+
+public:
+    // Declared in order of precedence: earlier kinds choose their characters first.
+    enum ControlType { DialogButton, MenuItem, ActionElement };
+    Q_ENUM(ControlType)
+
+    explicit TesraMnemonicData(QObject *attachee = nullptr);
+    ~TesraMnemonicData() override;
+
+    static TesraMnemonicData *qmlAttachedProperties(QObject *object);
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    ControlType controlType() const { return m_controlType; }
+    void setControlType(ControlType type);
+    QString label() const { return m_label; }
+    void setLabel(const QString &label);
+
+    QString sequence() const;
+    QString richTextLabel() const;
+
+Q_SIGNALS:
+    void enabledChanged();
+    void controlTypeChanged();
+    void labelChanged();
+    void sequenceChanged();
+    void richTextLabelChanged();
+
+private:
+    friend class TesraMnemonicRegistry;
+
+    // A label with its markers resolved: the shown text and the position of an explicit "&x".
+    struct Parsed
+    {
+        QString text;
+        int explicitIndex = -1;
+    };
+    static Parsed parse(const QString &label);
+
+    bool takesPart() const { return m_enabled && !m_parsed.text.isEmpty(); }
+    void updateWindow();
+    void inputsChanged(bool hadKey);
+    // Stores the result for a mnemonic at that index of the shown text (-1: none) and returns
+    // which results changed; notify() announces what has been collected.
+    int store(int mnemonicIndex);
+    void notify();
+
+    QQuickItem *m_item = nullptr;
+    QPointer<TesraMnemonicRegistry> m_registry;
+    quint64 m_serial = 0;
+    bool m_enabled = true;
+    ControlType m_controlType = ActionElement;
+    QString m_label;
+    Parsed m_parsed;
+
+    // The result; m_key is null while the holder has no mnemonic.
+    QChar m_key;
+    int m_pendingFlags = 0;
+    QString m_sequence;
+    QString m_richTextLabel;
+};

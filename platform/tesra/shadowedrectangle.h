@@ -1,0 +1,155 @@
+// Tesra.ShadowedRectangle: a rectangle with a radius per corner, a border and a soft shadow.
+// It is the background of most controls, so it draws in the scene graph without textures: one
+// vertex-coloured mesh on the hardware scene graph, QPainter fills on the software one; the
+// shape for both comes from shadowshape.h. The grouped properties exist only once used.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQuickItem>
+#include <QtQml/qqml.h>
+
+#include "shadowshape.h"
+
+class TesraShadowedRectangle;
+
+class TesraCornersGroup : public QObject
+{
+    Q_OBJECT
+    // Negative (the default): the rectangle's radius; 0 is a square corner.
+    Q_PROPERTY(qreal topLeftRadius READ topLeftRadius WRITE setTopLeftRadius NOTIFY topLeftRadiusChanged)
+    Q_PROPERTY(qreal topRightRadius READ topRightRadius WRITE setTopRightRadius NOTIFY topRightRadiusChanged)
+    Q_PROPERTY(qreal bottomLeftRadius READ bottomLeftRadius WRITE setBottomLeftRadius NOTIFY bottomLeftRadiusChanged)
+    Q_PROPERTY(
+        qreal bottomRightRadius READ bottomRightRadius WRITE setBottomRightRadius NOTIFY bottomRightRadiusChanged)
+    QML_ANONYMOUS
+
+public:
+    explicit TesraCornersGroup(TesraShadowedRectangle *owner);
+
+    qreal topLeftRadius() const { return m_radii[Tesra::TopLeft]; }
+    qreal topRightRadius() const { return m_radii[Tesra::TopRight]; }
+    qreal bottomLeftRadius() const { return m_radii[Tesra::BottomLeft]; }
+    qreal bottomRightRadius() const { return m_radii[Tesra::BottomRight]; }
+    void setTopLeftRadius(qreal radius);
+    void setTopRightRadius(qreal radius);
+    void setBottomLeftRadius(qreal radius);
+    void setBottomRightRadius(qreal radius);
+
+    qreal radius(Tesra::Corner corner) const { return m_radii[corner]; }
+
+Q_SIGNALS:
+    void topLeftRadiusChanged();
+    void topRightRadiusChanged();
+    void bottomLeftRadiusChanged();
+    void bottomRightRadiusChanged();
+
+private:
+    bool set(Tesra::Corner corner, qreal radius);
+
+    TesraShadowedRectangle *m_owner;
+    qreal m_radii[Tesra::CornerCount] = { -1, -1, -1, -1 };
+};
+
+class TesraBorderGroup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    QML_ANONYMOUS
+
+public:
+    explicit TesraBorderGroup(TesraShadowedRectangle *owner);
+
+    qreal width() const { return m_width; }
+    void setWidth(qreal width);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+
+Q_SIGNALS:
+    void widthChanged();
+    void colorChanged();
+
+private:
+    TesraShadowedRectangle *m_owner;
+    qreal m_width = 0;
+    QColor m_color = Qt::black;
+};
+
+class TesraShadowGroup : public QObject
+{
+    Q_OBJECT
+    // How far the shadow reaches beyond the shape; 0 is no shadow.
+    Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(qreal xOffset READ xOffset WRITE setXOffset NOTIFY xOffsetChanged)
+    Q_PROPERTY(qreal yOffset READ yOffset WRITE setYOffset NOTIFY yOffsetChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    QML_ANONYMOUS
+
+public:
+    explicit TesraShadowGroup(TesraShadowedRectangle *owner);
+
+    qreal size() const { return m_size; }
+    void setSize(qreal size);
+    qreal xOffset() const { return m_xOffset; }
+    void setXOffset(qreal offset);
+    qreal yOffset() const { return m_yOffset; }
+    void setYOffset(qreal offset);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+
+Q_SIGNALS:
+    void sizeChanged();
+    void xOffsetChanged();
+    void yOffsetChanged();
+    void colorChanged();
+
+private:
+    TesraShadowedRectangle *m_owner;
+    qreal m_size = 0;
+    qreal m_xOffset = 0;
+    qreal m_yOffset = 0;
+    QColor m_color = Qt::black;
+};
+
+class TesraShadowedRectangle : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(TesraCornersGroup *corners READ corners CONSTANT)
+    Q_PROPERTY(TesraBorderGroup *border READ border CONSTANT)
+    Q_PROPERTY(TesraShadowGroup *shadow READ shadow CONSTANT)
+    QML_NAMED_ELEMENT(ShadowedRectangle)
+
+public:
+    explicit TesraShadowedRectangle(QQuickItem *parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+
+    TesraCornersGroup *corners();
+    TesraBorderGroup *border();
+    TesraShadowGroup *shadow();
+
+    // Everything the shape depends on, as the scene graph update reads it.
+    Tesra::ShadowedInput input() const;
+
+Q_SIGNALS:
+    void colorChanged();
+    void radiusChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    QColor m_color = Qt::white;
+    qreal m_radius = 0;
+    TesraCornersGroup *m_corners = nullptr;
+    TesraBorderGroup *m_border = nullptr;
+    TesraShadowGroup *m_shadow = nullptr;
+};
