@@ -1,6 +1,7 @@
 // Benchmarks of the hot native paths: the icon-and-label layout's relayout and the framework's
 // colour lookups. Run with -iterations N for a quick look; no figure is asserted.
 #include "iconlabellayout.h"
+#include "shadowshape.h"
 #include "theme.h"
 
 #include <QQmlComponent>
@@ -115,6 +116,39 @@ private Q_SLOTS:
         {
             flip = !flip;
             leaf->setParentItem(flip ? root : first);
+        }
+    }
+
+    // A button background's shape changing colour or size: what a hover or a resize costs
+    // before anything reaches the renderer.
+    void shadowedShape_data()
+    {
+        QTest::addColumn<bool>("withShadow");
+        QTest::newRow("button background") << false;
+        QTest::newRow("soft shadow") << true;
+    }
+
+    void shadowedShape()
+    {
+        QFETCH(bool, withShadow);
+        Tesra::ShadowedInput input;
+        input.size = QSizeF(120, 32);
+        input.radius = 3;
+        input.borderWidth = 1;
+        input.borderColor = QColor(0x80, 0x80, 0x80);
+        input.shadowSize = withShadow ? 9 : 0;
+        input.shadowOffset = QPointF(0, 2);
+        input.shadowColor = withShadow ? QColor(0, 0, 0, 50) : QColor(Qt::transparent);
+        bool flip = false;
+        QBENCHMARK
+        {
+            flip = !flip;
+            input.size.setWidth(flip ? 121 : 120);
+            const Tesra::ShadowedShape shape = Tesra::computeShape(input);
+            const Tesra::ShadowedMesh mesh = Tesra::buildMesh(shape, 1.0);
+            const Tesra::ShadowedPainting painting = Tesra::preparePainting(shape, 1.0);
+            Q_UNUSED(mesh);
+            Q_UNUSED(painting);
         }
     }
 
