@@ -1,2 +1,3 @@
-// Charting stand-in: the module frame. Its chart types live beside this file.
+// Charting stand-in, module org.orvik.arcplot: a pie chart (piechart.h) fed by model sources
+// (modelsource.h). Each type lives in a file of its own beside this one.
 #pragma once

@@ -1,0 +1,62 @@
+// Tesra.Icon: an icon from the platform's icon theme, our own fallback set or a file, drawn at
+// the item's size and the window's device pixel ratio.
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqml.h>
+
+#include <memory>
+
+class TesraIconPrivate;
+
+class TesraIcon : public QQuickItem
+{
+    Q_OBJECT
+    // An icon name ("arrow-down"), or a URL or path ("qrc:/...", "file:///...", "icons/a.svg";
+    // relative ones resolve against the document). A string with '/' or ':' in it, or one
+    // ending in an image suffix, is a URL; anything else is a name.
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    // Paints every opaque pixel of the icon in this colour. Transparent (the default) tints
+    // only our own monochrome icons, in the text colour of the item's colour set.
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // Shares the rasterised image (and, per window, its texture) with every icon of the same
+    // source, pixel size and colour.
+    Q_PROPERTY(bool cache READ cache WRITE setCache NOTIFY cacheChanged)
+    // False when the source names nothing that can be drawn; such an icon draws nothing.
+    Q_PROPERTY(bool valid READ isValid NOTIFY validChanged)
+    QML_NAMED_ELEMENT(Icon)
+
+public:
+    explicit TesraIcon(QQuickItem *parent = nullptr);
+    ~TesraIcon() override;
+
+    QString source() const;
+    void setSource(const QString &source);
+    QColor color() const;
+    void setColor(const QColor &color);
+    bool cache() const;
+    void setCache(bool cache);
+    bool isValid() const;
+
+    // How many images all icons of the process have rasterised so far; a diagnostic that
+    // shows when a change re-rasterises and when the cache serves.
+    static int rasterizationCount();
+
+Q_SIGNALS:
+    void sourceChanged();
+    void colorChanged();
+    void cacheChanged();
+    void validChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    friend class TesraIconPrivate;
+    std::unique_ptr<TesraIconPrivate> d;
+};

@@ -1,0 +1,125 @@
+#include "wheelhandler.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr qreal NotchAngle = 120;
+
+qreal real(const QObject *object, const char *name)
+{
+    return object->property(name).toReal();
+}
+
+// Moves the content along one axis by delta pixels (positive: towards the content's end),
+// bounded to the content and its margins. Returns whether it moved.
+bool move(QQuickItem *flickable, qreal delta, bool horizontal)
+{
+    const char *position = horizontal ? "contentX" : "contentY";
+    const qreal viewSize = horizontal ? flickable->width() : flickable->height();
+    qreal contentSize = real(flickable, horizontal ? "contentWidth" : "contentHeight");
+    if (contentSize < 0) {
+        // An unset content size means the content item's own.
+        const auto *content = flickable->property("contentItem").value<QQuickItem *>();
+        contentSize = content ? (horizontal ? content->width() : content->height()) : 0;
+    }
+    const qreal origin = real(flickable, horizontal ? "originX" : "originY");
+    const qreal lowerMargin = real(flickable, horizontal ? "leftMargin" : "topMargin");
+    const qreal upperMargin = real(flickable, horizontal ? "rightMargin" : "bottomMargin");
+    const qreal minimum = origin - lowerMargin;
+    const qreal maximum = qMax(minimum, origin + contentSize + upperMargin - viewSize);
+
+    const qreal current = real(flickable, position);
+    const qreal next = qBound(minimum, current + delta, maximum);
+    if (qFuzzyCompare(next + 1, current + 1))
+        return false;
+    flickable->setProperty(position, next);
+    return true;
+}
+
+} // namespace
+
+TesraWheelHandler::TesraWheelHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TesraWheelHandler::~TesraWheelHandler()
+{
+    if (m_target)
+        m_target->removeEventFilter(this);
+}
+
+QQuickItem *TesraWheelHandler::target() const
+{
+    return m_target;
+}
+
+void TesraWheelHandler::setTarget(QQuickItem *target)
+{
+    if (target == m_target)
+        return;
+    if (m_target) {
+        m_target->removeEventFilter(this);
+        disconnect(m_target, &QObject::destroyed, this, &TesraWheelHandler::targetChanged);
+    }
+    m_target = target;
+    if (m_target) {
+        m_target->installEventFilter(this);
+        connect(m_target, &QObject::destroyed, this, &TesraWheelHandler::targetChanged);
+    }
+    Q_EMIT targetChanged();
+}
+
+qreal TesraWheelHandler::notchStep()
+{
+    return QGuiApplication::styleHints()->wheelScrollLines()
+        * std::round(QFontMetricsF(QGuiApplication::font()).lineSpacing());
+}
+
+bool TesraWheelHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    // Items other than Flickables keep their own wheel handling.
+    if (watched != m_target || event->type() != QEvent::Wheel
+        || m_target->metaObject()->indexOfProperty("contentY") < 0)
+        return QObject::eventFilter(watched, event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (scroll(wheel)) {
+        wheel->accept();
+    } else {
+        // Nothing left to scroll this way: let the items below (an enclosing view) have it.
+        wheel->ignore();
+    }
+    // The Flickable's own wheel handling would scroll a second time.
+    return true;
+}
+
+bool TesraWheelHandler::scroll(QWheelEvent *event)
+{
+    QQuickItem *flickable = m_target;
+    // Touchpads report pixels and scroll by them; wheels report angles, in notches of 120.
+    QPointF delta = event->pixelDelta();
+    if (delta.isNull())
+        delta = QPointF(event->angleDelta()) / NotchAngle * notchStep();
+    // Shift turns a plain vertical wheel sideways.
+    if ((event->modifiers() & Qt::ShiftModifier) && qFuzzyIsNull(delta.x()))
+        delta = QPointF(delta.y(), 0);
+    if (delta.isNull())
+        return false;
+
+    // A flick still running would take the content straight back from where the wheel put it.
+    if (flickable->property("flicking").toBool())
+        QMetaObject::invokeMethod(flickable, "cancelFlick");
+    // A positive delta (the wheel turned away from the user) brings the start into view.
+    bool moved = false;
+    if (!qFuzzyIsNull(delta.y()))
+        moved |= move(flickable, -delta.y(), false);
+    if (!qFuzzyIsNull(delta.x()))
+        moved |= move(flickable, -delta.x(), true);
+    return moved;
+}
