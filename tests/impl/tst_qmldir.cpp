@@ -1,7 +1,11 @@
 // The qmldir files of both modules, line by line, as the engine reads them from the resources
 // and as they stand in the build's QML directory.
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
+
+#include <memory>
 
 // The modules' registration functions live in their backing libraries; calling them keeps
 // the libraries, and with them their resources, linked in.
@@ -20,13 +24,15 @@ private Q_SLOTS:
     }
     void lines_data();
     void lines();
+    void typesResolve_data();
+    void typesResolve();
 };
 
 namespace {
 
 QStringList implLines()
 {
-    return {
+    QStringList lines = {
         QStringLiteral("module org.orvik.coravel.impl"),
         QStringLiteral("linktarget CoravelImpl"),
         QStringLiteral("optional plugin qml_org_orvik_coravel_impl_CoravelImpl"),
@@ -35,9 +41,30 @@ QStringList implLines()
         QStringLiteral("depends QtQuick.Controls"),
         QStringLiteral("depends org.orvik.tesra"),
         QStringLiteral("prefer :/qt/qml/org/orvik/coravel/impl/"),
-        QStringLiteral("singleton Theme 254.0 Theme.qml"),
-        QStringLiteral("singleton Units 254.0 Units.qml"),
     };
+    const char *pieces[] = {
+        "ButtonBackground",
+        "ComboBoxBackground",
+        "DelegateBackground",
+        "FocusRect",
+        "LargeShadow",
+        "ListViewHighlight",
+        "MediumShadow",
+        "MenuItemBackground",
+        "OverlayDimBackground",
+        "OverlayModalBackground",
+        "ScrollHandle",
+        "SliderGroove",
+        "SliderHandle",
+        "SmallBoxShadow",
+        "SpinBoxIndicator",
+        "TextEditBackground",
+    };
+    for (const char *piece : pieces)
+        lines.append(QStringLiteral("%1 254.0 %1.qml").arg(QLatin1String(piece)));
+    lines.append(QStringLiteral("singleton Theme 254.0 Theme.qml"));
+    lines.append(QStringLiteral("singleton Units 254.0 Units.qml"));
+    return lines;
 }
 
 QStringList styleLines()
@@ -106,5 +133,55 @@ void QmldirTest::lines()
     }
 }
 
-QTEST_GUILESS_MAIN(QmldirTest)
+void QmldirTest::typesResolve_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("singleton");
+    const QStringList impl = implLines();
+    for (const QString &line : impl) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 4 && words.first() == QLatin1String("singleton"))
+            QTest::addRow("impl %s", qPrintable(words.at(1)))
+                << QStringLiteral("org.orvik.coravel.impl") << words.at(1) << true;
+        else if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")))
+            QTest::addRow("impl %s", qPrintable(words.at(0)))
+                << QStringLiteral("org.orvik.coravel.impl") << words.at(0) << false;
+    }
+    for (const char *native : { "CoravelDial", "IconLabelLayout", "PaintedSymbol" })
+        QTest::addRow("impl %s", native) << QStringLiteral("org.orvik.coravel.impl") << QString::fromLatin1(native)
+                                         << false;
+    QTest::addRow("impl OColorUtils") << QStringLiteral("org.orvik.coravel.impl") << QStringLiteral("OColorUtils")
+                                      << true;
+    const QStringList style = styleLines();
+    for (const QString &line : style) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")))
+            QTest::addRow("style %s", qPrintable(words.at(0)))
+                << QStringLiteral("org.orvik.coravel") << words.at(0) << false;
+    }
+}
+
+// Every name resolves through an import without a version, as the system's own documents
+// write it; a document type is loaded and compiled with everything it imports.
+void QmldirTest::typesResolve()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, type);
+    QFETCH(bool, singleton);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(CORAVEL_QML_DIR));
+    const QString use = singleton ? QStringLiteral("property var probe: %1").arg(type)
+                                  : QStringLiteral("property %1 probe: null").arg(type);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQml\nimport %1\nQtObject { %2 }\n").arg(uri, use).toUtf8(), QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    if (singleton) {
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY(object->property("probe").value<QObject *>());
+    }
+}
+
+QTEST_MAIN(QmldirTest)
 #include "tst_qmldir.moc"

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import "." as Impl
+
+// The rounded fill, outline, one-pixel shadow and focus ring behind push and tool buttons.
+Tesra.ShadowedRectangle {
+    id: root
+
+    property T.AbstractButton control: parent as T.AbstractButton
+
+    property T.ButtonGroup buttonGroup: control.T.ButtonGroup.group
+    property bool zeroOrLessSpacing: {
+        const container = control.parent
+        return container !== null && container.spacing !== undefined && container.spacing <= 0
+    }
+    property bool isInButtonGroup: buttonGroup !== null
+    property bool isFirstInButtonGroup: isInButtonGroup && buttonGroup.buttons[0] === control
+    property bool isLastInButtonGroup: isInButtonGroup && buttonGroup.buttons[buttonGroup.buttons.length - 1] === control
+    // Buttons of a group that touch each other read as one segmented shape, rounded only at its
+    // two outer ends. A row lays out its first child at the right edge when mirrored.
+    property real leftRadius: !isInButtonGroup
+        || (zeroOrLessSpacing && (control.mirrored ? isLastInButtonGroup : isFirstInButtonGroup)) ? radius : 0
+    property real rightRadius: !isInButtonGroup
+        || (zeroOrLessSpacing && (control.mirrored ? isFirstInButtonGroup : isLastInButtonGroup)) ? radius : 0
+
+    property color flatColor: Qt.alpha(Tesra.Theme.backgroundColor, 0)
+    property bool highlightBackground: control.down || control.checked
+    // flat, highlighted and editable are read by name: not every button type has them, and a
+    // missing one reads as false.
+    property bool highlightBorder: (control.enabled && control.down) || control.checked
+        || control.highlighted // qmllint disable type
+        || control.visualFocus || control.hovered
+
+    radius: Impl.Units.smallRadius
+    corners.topLeftRadius: leftRadius
+    corners.bottomLeftRadius: leftRadius
+    corners.topRightRadius: rightRadius
+    corners.bottomRightRadius: rightRadius
+
+    implicitHeight: Impl.Units.mediumControlHeight
+    implicitWidth: implicitHeight
+
+    visible: !control.flat || control.editable // qmllint disable type
+        || control.down || control.checked
+        || control.highlighted // qmllint disable type
+        || control.visualFocus || control.hovered
+
+    color: highlightBackground ? Tesra.Theme.alternateBackgroundColor
+        : control.flat ? flatColor : Tesra.Theme.backgroundColor // qmllint disable type
+    border.color: highlightBorder ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+    border.width: Impl.Units.smallBorder
+
+    Behavior on color {
+        enabled: root.highlightBackground
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: root.highlightBorder
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    // Shadow and ring keep the uniform radius, also where a grouped button's corners are square.
+    Impl.SmallBoxShadow {
+        opacity: root.control.down ? 0 : 1
+        visible: !root.control.editable && !root.control.flat && root.control.enabled // qmllint disable type
+        radius: root.radius
+    }
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import "." as Impl
+
+// The frame of a combo box: fill, outline, one-pixel shadow and focus ring. A combo box's
+// highlighted is a signal about its popup list, so it plays no part here.
+Rectangle {
+    id: root
+
+    property T.ComboBox control: parent as T.ComboBox
+
+    property color flatColor: Qt.alpha(Tesra.Theme.backgroundColor, 0)
+    property bool highlightBackground: control.down
+    property bool highlightBorder: control.down || control.visualFocus || control.hovered
+
+    implicitWidth: 200
+    implicitHeight: Impl.Units.mediumControlHeight
+    visible: !control.flat || control.editable || control.down || control.visualFocus || control.hovered
+
+    color: highlightBackground ? Tesra.Theme.alternateBackgroundColor
+        : control.flat ? flatColor : Tesra.Theme.backgroundColor
+    border.color: highlightBorder ? Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+    border.width: Impl.Units.smallBorder
+    radius: Impl.Units.smallRadius
+
+    Behavior on color {
+        enabled: root.highlightBackground
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: root.highlightBorder
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: root.control.down ? 0 : 1
+        visible: !root.control.editable && !root.control.flat && root.control.enabled
+        radius: root.radius
+    }
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
+    }
+}

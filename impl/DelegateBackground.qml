@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+
+// The row colour of a view delegate, with a rounded inner shape for highlight, press, hover and
+// focus. Checked states show nothing here: their indicators do.
+Rectangle {
+    id: root
+
+    property T.ItemDelegate control: parent as T.ItemDelegate
+
+    readonly property bool highlight: control.highlighted || control.down
+    // row and index are the ones the view gives the delegate in its context. Outside a view,
+    // and for delegates of bound components without required properties, there are none and
+    // nothing alternates.
+    readonly property bool useAlternatingColors: {
+        const table = control.TableView.view
+        if (table !== null && table.alternatingRows && typeof row === "number" && row % 2 === 1)
+            return true
+        return control.Tesra.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 === 1
+    }
+    readonly property color hoverColor: Qt.alpha(Tesra.Theme.hoverColor, 0.3)
+    readonly property color highlightColor: Tesra.Theme.highlightColor
+    readonly property color normalColor: useAlternatingColors ? Tesra.Theme.alternateBackgroundColor
+                                                              : Tesra.Theme.backgroundColor
+    readonly property bool reallyFocus: control.visualFocus
+        || (control.activeFocus && control.focusReason === Qt.OtherFocusReason)
+
+    property real horizontalPadding: Tesra.Units.smallSpacing
+    property real verticalPadding: Tesra.Units.smallSpacing
+    property real cornerRadius: 3
+
+    color: normalColor
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: root.horizontalPadding
+        anchors.rightMargin: root.horizontalPadding
+        // Rounded up at the top and down at the bottom: consecutive rows sit exactly
+        // verticalPadding apart.
+        anchors.topMargin: Math.ceil(root.verticalPadding / 2)
+        anchors.bottomMargin: Math.floor(root.verticalPadding / 2)
+        radius: root.cornerRadius
+        border.width: 1
+        color: root.highlight ? root.highlightColor
+            : root.control.hovered || root.reallyFocus ? root.hoverColor : root.normalColor
+        border.color: root.highlight ? root.highlightColor
+            : root.control.hovered || root.reallyFocus ? Tesra.Theme.hoverColor : "transparent"
+    }
+}

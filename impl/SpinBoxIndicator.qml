@@ -1,0 +1,90 @@
+import QtQuick
+import org.orvik.tesra as Tesra
+import "." as Impl
+
+// The decrement or increment area at one end of a spin box: a separator on its inner edge, a
+// background that lights up while the button is pressed, and an arrow for the button's role.
+Item {
+    id: root
+
+    // The spin box's up or down object; its type has no QML name, so pressed and hovered are
+    // read from it untyped.
+    property QtObject button
+    property bool mirrored: false
+    property int alignment: Qt.AlignLeft
+    property bool leftAligned: alignment === Qt.AlignLeft
+    property bool rightAligned: alignment === Qt.AlignRight
+    // Only the corners at the spin box's own ends are rounded.
+    property real leftRadius: (leftAligned && !mirrored) || (rightAligned && mirrored) ? Impl.Units.smallRadius : 0
+    property real rightRadius: (rightAligned && !mirrored) || (leftAligned && mirrored) ? Impl.Units.smallRadius : 0
+
+    x: (leftAligned && !mirrored) || (rightAligned && mirrored) ? 0 : parent.width - width
+    height: parent.height
+    implicitWidth: implicitHeight
+    implicitHeight: Impl.Units.mediumControlHeight
+
+    Rectangle {
+        width: Impl.Units.smallBorder
+        x: (root.leftAligned && !root.mirrored) || (root.rightAligned && root.mirrored) ? root.width - width : 0
+        y: Tesra.Units.smallSpacing
+        height: root.height - Tesra.Units.smallSpacing * 2
+        // Declared before the colour, so that leaving the highlighted states disables it
+        // before the colour changes: the highlight comes in smoothly and goes at once.
+        Behavior on color {
+            enabled: root.button.pressed || root.button.hovered // qmllint disable type
+            ColorAnimation {
+                duration: Tesra.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        color: root.button.pressed || root.button.hovered ? Tesra.Theme.focusColor : Impl.Theme.separatorColor() // qmllint disable type
+    }
+
+    Tesra.ShadowedRectangle {
+        id: pressedBackground
+
+        anchors.fill: parent
+        Tesra.Theme.colorSet: Tesra.Theme.Button
+        Tesra.Theme.inherit: false
+        color: Tesra.Theme.alternateBackgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Tesra.Theme.focusColor
+        corners.topLeftRadius: root.leftRadius
+        corners.bottomLeftRadius: root.leftRadius
+        corners.topRightRadius: root.rightRadius
+        corners.bottomRightRadius: root.rightRadius
+        // Hidden at rest; the release fades it out before hiding it again.
+        opacity: 0
+        visible: false
+
+        states: State {
+            name: "pressed"
+            when: root.button.pressed // qmllint disable type
+            PropertyChanges {
+                pressedBackground.opacity: 1
+                pressedBackground.visible: true
+            }
+        }
+        transitions: Transition {
+            from: "pressed"
+            SequentialAnimation {
+                OpacityAnimator {
+                    duration: Tesra.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    property: "visible"
+                    value: false
+                }
+            }
+        }
+    }
+
+    Tesra.Icon {
+        anchors.centerIn: parent
+        implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+        implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+        // The arrow follows the button's role, not the side it sits on.
+        source: root.leftAligned ? "arrow-down" : "arrow-up"
+    }
+}
