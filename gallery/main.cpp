@@ -48,6 +48,10 @@ QStringList pageFiles()
     while (it.hasNext())
         pages.append(QFileInfo(it.next()).fileName());
     pages.sort();
+    // The page of what everything else stands on comes first; the rest in alphabetical order.
+    const QString basics = QStringLiteral("BasicsPage.qml");
+    if (pages.removeOne(basics))
+        pages.prepend(basics);
     return pages;
 }
 
