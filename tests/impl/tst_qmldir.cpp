@@ -44,7 +44,10 @@ QStringList implLines()
     };
     const char *pieces[] = {
         "ButtonBackground",
+        "CheckIndicator",
         "ComboBoxBackground",
+        "CursorDelegate",
+        "CursorHandle",
         "DelegateBackground",
         "FocusRect",
         "LargeShadow",
@@ -53,11 +56,13 @@ QStringList implLines()
         "MenuItemBackground",
         "OverlayDimBackground",
         "OverlayModalBackground",
+        "RadioIndicator",
         "ScrollHandle",
         "SliderGroove",
         "SliderHandle",
         "SmallBoxShadow",
         "SpinBoxIndicator",
+        "SwitchIndicator",
         "TextEditBackground",
     };
     for (const char *piece : pieces)

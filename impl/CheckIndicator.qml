@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel
+// The directory alone does not carry the module's native types, such as PaintedSymbol.
+import org.orvik.coravel.impl as Impl
+
+// The box of check boxes, check delegates and checkable menu items: a rounded square with a
+// check mark or three dots for the partial state, uncovered from left to right when it appears.
+Rectangle {
+    id: root
+
+    property T.AbstractButton control: root.parent as T.AbstractButton
+    property bool mirrored: control.mirrored
+    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+
+    // The controls served (check boxes, check delegates, menu items) have checkState and
+    // highlighted; AbstractButton has neither.
+    property int checkState: control.checkState // qmllint disable type
+    property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
+    // A check delegate is pressed on its whole row; only its border answers that.
+    property bool highlightBackground: checkState !== Qt.Unchecked || (control.down && !(control instanceof T.CheckDelegate))
+    property bool highlightBorder: control.down || checkState !== Qt.Unchecked || control.highlighted || control.visualFocus || control.hovered // qmllint disable type
+    // No reveal while the control is being built: a box created checked shows its mark at once.
+    property bool loaded: false
+
+    x: controlHasContent
+        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.topPadding + (control.availableHeight - height) / 2
+    implicitWidth: implicitHeight
+    implicitHeight: Impl.Units.inlineControlHeight
+
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+
+    visible: control.checkable
+    color: highlightBackground ? Tesra.Theme.alternateBackgroundColor : Tesra.Theme.backgroundColor
+    radius: Impl.Units.smallRadius
+    border.width: Impl.Units.smallBorder
+    border.color: highlightBorder ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+
+    Behavior on color {
+        enabled: root.highlightBackground
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: root.highlightBorder
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: root.control.down ? 0 : 1
+        visible: root.control.enabled
+        radius: root.radius
+    }
+
+    Impl.PaintedSymbol {
+        id: checkmark
+        anchors.centerIn: parent
+        // Room for the stroke on every side of the symbol's box.
+        height: root.symbolSize + penWidth * 2
+        width: height
+        symbolType: Impl.PaintedSymbol.Checkmark
+        color: Tesra.Theme.textColor
+        visible: root.checkState === Qt.Checked
+    }
+
+    Item {
+        id: partialCheckmark
+        anchors.centerIn: parent
+        width: root.symbolSize
+        height: 2
+        visible: root.checkState === Qt.PartiallyChecked
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            width: height
+            color: Tesra.Theme.textColor
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            height: parent.height
+            width: height
+            color: Tesra.Theme.textColor
+        }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            width: height
+            color: Tesra.Theme.textColor
+        }
+    }
+
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
+    }
+
+    // Shrinks towards the right edge of the mark, uncovering it from left to right.
+    Rectangle {
+        id: revealCover
+        anchors {
+            right: checkmark.right
+            top: checkmark.top
+            bottom: checkmark.bottom
+        }
+        width: 0
+        visible: width > 0
+        antialiasing: true
+        color: root.color
+    }
+
+    NumberAnimation {
+        id: revealAnimation
+        target: revealCover
+        property: "width"
+        from: checkmark.width
+        to: 0
+        duration: Tesra.Units.shortDuration
+    }
+
+    states: [
+        State {
+            name: "unchecked"
+            when: root.checkState === Qt.Unchecked
+        },
+        State {
+            name: "checked"
+            when: root.checkState === Qt.Checked
+        },
+        State {
+            name: "partiallychecked"
+            when: root.checkState === Qt.PartiallyChecked
+        }
+    ]
+
+    onStateChanged: {
+        if (loaded && (state === "checked" || state === "partiallychecked") && !Tesra.Settings.isMobile)
+            revealAnimation.restart()
+    }
+
+    Component.onCompleted: loaded = true
+}

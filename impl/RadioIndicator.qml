@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import "." as Impl
+
+// The circle of radio buttons and radio delegates, with a dot that grows in when checked.
+Rectangle {
+    id: root
+
+    property T.AbstractButton control: root.parent as T.AbstractButton
+    property bool mirrored: control.mirrored
+    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+
+    x: controlHasContent
+        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.topPadding + (control.availableHeight - height) / 2
+    implicitWidth: implicitHeight
+    implicitHeight: Impl.Units.inlineControlHeight
+
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+
+    radius: width / 2
+    color: control.down || control.checked ? Tesra.Theme.alternateBackgroundColor : Tesra.Theme.backgroundColor
+    border.width: Impl.Units.smallBorder
+    border.color: control.down || control.checked || control.visualFocus || control.hovered
+        ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+
+    Behavior on color {
+        enabled: root.control.down || root.control.checked
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: root.control.down || root.control.checked || root.control.visualFocus || root.control.hovered
+        ColorAnimation {
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: root.control.down ? 0 : 1
+        visible: root.control.enabled
+        radius: root.radius
+    }
+
+    Rectangle {
+        id: dot
+        anchors.centerIn: parent
+        // Always odd, so that the dot has a centre pixel.
+        implicitHeight: {
+            let h = root.height * 0.4
+            h = h - (h % 2)
+            return Math.round(h + 1)
+        }
+        implicitWidth: implicitHeight
+        radius: height / 2
+        color: Tesra.Theme.textColor
+        visible: root.control.checked
+        scale: 0.8
+    }
+
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
+    }
+
+    states: [
+        State {
+            name: "unchecked"
+            when: !root.control.checked
+            PropertyChanges {
+                dot.scale: 0.8
+            }
+        },
+        State {
+            name: "checked"
+            when: root.control.checked
+            PropertyChanges {
+                dot.scale: 1
+            }
+        }
+    ]
+
+    transitions: Transition {
+        from: "unchecked"
+        to: "checked"
+        ScaleAnimator {
+            target: dot
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutQuad
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import "." as Impl
+
+// The switch of switches and switch delegates: a rounded track, filled up to a round handle
+// that follows the control's visual position.
+Item {
+    id: root
+
+    property T.AbstractButton control: root.parent as T.AbstractButton
+    property bool mirrored: control.mirrored
+    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+
+    x: controlHasContent
+        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.topPadding + (control.availableHeight - height) / 2
+    implicitWidth: implicitHeight * 2
+    implicitHeight: Impl.Units.inlineControlHeight
+
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+
+    Rectangle {
+        id: track
+        anchors.fill: parent
+        anchors.margins: Math.floor(root.height / 6)
+        radius: height / 2
+        color: Tesra.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+    }
+
+    Rectangle {
+        id: fill
+        anchors {
+            left: track.left
+            top: track.top
+            bottom: track.bottom
+            right: handle.horizontalCenter
+        }
+        radius: height / 2
+        color: Tesra.Theme.alternateBackgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Tesra.Theme.focusColor
+        // Shorter than this it would only peek out from under the handle's left half.
+        visible: width > handle.width / 2
+    }
+
+    Rectangle {
+        id: handle
+
+        // Set once the handle exists, so that it does not slide to its first position.
+        property bool loaded: false
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        // Positioned, not anchored, so that dragging can move it. Switches and switch delegates
+        // have a visual position; AbstractButton has none.
+        x: Math.max(0, Math.min(root.width - width, root.control.visualPosition * root.width - width / 2)) // qmllint disable type
+        width: height
+        radius: height / 2
+        color: Tesra.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: root.control.down || root.control.visualFocus || root.control.hovered
+            ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+
+        Behavior on border.color {
+            enabled: root.control.down || root.control.visualFocus || root.control.hovered
+            ColorAnimation {
+                duration: Tesra.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        Behavior on x {
+            enabled: handle.loaded
+            SmoothedAnimation {
+                duration: Tesra.Units.shortDuration
+            }
+        }
+
+        Impl.SmallBoxShadow {
+            opacity: root.control.down ? 0 : 1
+            visible: root.control.enabled
+            radius: handle.radius
+        }
+
+        Impl.FocusRect {
+            baseRadius: handle.radius
+            visible: root.control.visualFocus
+        }
+
+        Component.onCompleted: loaded = true
+    }
+}
