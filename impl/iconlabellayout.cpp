@@ -32,7 +32,9 @@ QQuickItem *createItem(QQmlComponent *component, IconLabelLayout *layout, const 
 {
     if (!component)
         return nullptr;
-    QObject *object = component->create();
+    // Created in the component's own context, so that the item sees the ids of the document
+    // the component was written in.
+    QObject *object = component->create(component->creationContext());
     if (!object)
         return nullptr;
     auto *item = qobject_cast<QQuickItem *>(object);
