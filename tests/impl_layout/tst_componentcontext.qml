@@ -11,6 +11,8 @@ TestCase {
         id: layout
         objectName: "outer layout"
         text: "Label"
+        // The icon value type has no QML registration of its own, which qmllint cannot follow.
+        icon.name: "document-save" // qmllint disable
         display: Impl.IconLabelLayout.TextBesideIcon
         iconComponent: Component {
             Item {
