@@ -332,7 +332,14 @@ TesraIcon::TesraIcon(QQuickItem *parent)
     connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::update);
 }
 
-TesraIcon::~TesraIcon() = default;
+TesraIcon::~TesraIcon()
+{
+    // The attached theme outlives this part of the item: taking the item out of its parent,
+    // further down the destruction, makes it announce new colours, and nothing may polish
+    // what is half destroyed.
+    if (d->theme)
+        QObject::disconnect(d->theme, nullptr, this, nullptr);
+}
 
 QString TesraIcon::source() const
 {
