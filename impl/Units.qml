@@ -46,7 +46,8 @@ QtObject {
     // the application font reaches every derived value.
     property var fontMetrics: FontMetrics {
         font: units.Tesra.Theme.defaultFont
-        readonly property real fullWidthCharWidth: units.fontMetrics.tightBoundingRect("＿").width
+        // Measured again whenever the font changes; the call alone would not notice.
+        readonly property real fullWidthCharWidth: font, units.fontMetrics.tightBoundingRect("＿").width
     }
 
     // Snaps a check mark's size to a multiple of 6, then takes two thirds of it.

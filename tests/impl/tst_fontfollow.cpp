@@ -1,6 +1,7 @@
 // The metrics follow the application font live: a larger default font grows the framework's
 // units and every size derived from the font.
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +25,8 @@ private Q_SLOTS:
                           "    property int inline: Impl.Units.inlineControlHeight\n"
                           "    property int medium: Impl.Units.mediumControlHeight\n"
                           "    property int grid: Tesra.Units.gridUnit\n"
+                          "    property real fullWidth: Impl.Units.fontMetrics.fullWidthCharWidth\n"
+                          "    property real ratio: Impl.Units.horizontalPaddingRatio\n"
                           "}\n",
             QUrl());
         std::unique_ptr<QObject> object(component.create());
@@ -32,6 +35,8 @@ private Q_SLOTS:
         const qreal height = object->property("fontHeight").toReal();
         const int inlineHeight = object->property("inline").toInt();
         const int grid = object->property("grid").toInt();
+        const qreal fullWidth = object->property("fullWidth").toReal();
+        QVERIFY(fullWidth > 0);
         QVERIFY(height > 0);
 
         QFont font = QGuiApplication::font();
@@ -42,6 +47,13 @@ private Q_SLOTS:
         QVERIFY(object->property("inline").toInt() > inlineHeight);
         QCOMPARE(object->property("inline").toInt(), int(object->property("fontHeight").toReal()));
         QVERIFY(object->property("grid").toInt() > grid);
+        // The width of the full-width low line is measured again with the new font, so the
+        // ratio of the paddings keeps the font's proportions.
+        QVERIFY(object->property("fullWidth").toReal() > fullWidth * 1.5);
+        const QFontMetricsF metrics(font);
+        QCOMPARE(object->property("fullWidth").toReal(), metrics.tightBoundingRect(QStringLiteral("＿")).width());
+        QCOMPARE(object->property("ratio").toReal(),
+            std::max(metrics.height() / metrics.tightBoundingRect(QStringLiteral("＿")).width(), 1.0));
         QVERIFY(object->property("medium").toInt() > object->property("inline").toInt());
     }
 };
