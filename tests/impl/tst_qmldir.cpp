@@ -50,6 +50,9 @@ QStringList implLines()
         "CursorHandle",
         "DelegateBackground",
         "FocusRect",
+        "IconLabelContent",
+        "IconLabelShortcutContent",
+        "InlineIconLabelContent",
         "LargeShadow",
         "ListViewHighlight",
         "MediumShadow",
@@ -87,16 +90,28 @@ QStringList styleLines()
         QStringLiteral("depends org.orvik.coravel.impl"),
         QStringLiteral("prefer :/qt/qml/org/orvik/coravel/"),
     };
-    const QStringList types = {
-        QStringLiteral("AbstractButton"),
-        QStringLiteral("ApplicationWindow"),
-        QStringLiteral("ButtonGroup"),
-        QStringLiteral("Container"),
-        QStringLiteral("Control"),
-        QStringLiteral("Label"),
+    const char *types[] = {
+        "AbstractButton",
+        "ApplicationWindow",
+        "Button",
+        "ButtonGroup",
+        "CheckBox",
+        "CheckDelegate",
+        "Container",
+        "Control",
+        "DelayButton",
+        "ItemDelegate",
+        "Label",
+        "RadioButton",
+        "RadioDelegate",
+        "RoundButton",
+        "SwipeDelegate",
+        "Switch",
+        "SwitchDelegate",
+        "ToolButton",
     };
-    for (const QString &type : types)
-        lines.append(QStringLiteral("%1 254.0 %1.qml").arg(type));
+    for (const char *type : types)
+        lines.append(QStringLiteral("%1 254.0 %1.qml").arg(QLatin1String(type)));
     return lines;
 }
 

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.RoundButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    Tesra.Theme.colorSet: control.highlighted ? Tesra.Theme.Selection : Tesra.Theme.Button
+    // A flat round button at rest shows the colours of what it sits on.
+    Tesra.Theme.inherit: control.flat && !control.down && !control.checked
+
+    padding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    baselineOffset: contentItem.y + contentItem.baselineOffset
+
+    Tesra.MnemonicData.enabled: control.enabled && control.visible
+    Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
+    Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
+
+    // A text with its own "&x" marker is left to the template's mnemonic handling. A button
+    // driven by an action runs it, and the template then emits clicked itself.
+    Shortcut {
+        sequence: control.Tesra.MnemonicData.sequence
+        enabled: !/\&[^\&]/.test(control.text)
+        onActivated: {
+            if (control.action !== null)
+                control.action.trigger(control)
+            else
+                control.clicked()
+        }
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tesra.MnemonicData.richTextLabel
+    }
+
+    // The template's radius is half the smaller side, so a square button is a circle.
+    background: Impl.ButtonBackground {
+        control: control
+        radius: control.radius
+    }
+}

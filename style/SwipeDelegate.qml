@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.SwipeDelegate {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Tesra.Units.mediumSpacing
+    // Text gets the wider padding where it meets the row's edge. The rule speaks of the start
+    // (where the icon is) and the end of the row, so a mirrored row is an exact reflection.
+    leftPadding: mirrored ? __endPadding() : __startPadding()
+    rightPadding: mirrored ? __startPadding() : __endPadding()
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    // A swipe moves the content and background out past the row's edge.
+    clip: true
+    // Released, opened or closed, the swipe settles smoothly: a whole swipe takes a third of a
+    // second.
+    swipe.transition: Transition {
+        SmoothedAnimation {
+            velocity: 3
+            easing.type: Easing.InOutCubic
+        }
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.text
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+
+    background: Impl.DelegateBackground {
+        control: control
+    }
+
+    function __startPadding(): real {
+        const content = contentItem as Impl.IconLabelContent
+        return (content !== null && !content.hasIcon && content.textBesideIcon)
+            || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    }
+    function __endPadding(): real {
+        const content = contentItem as Impl.IconLabelContent
+        return content !== null && content.hasLabel && display !== T.AbstractButton.IconOnly
+            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.Switch {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Impl.Units.verySmallSpacing
+    horizontalPadding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    Tesra.MnemonicData.enabled: control.enabled && control.visible
+    Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
+    Tesra.MnemonicData.label: control.text
+
+    // A text with its own "&x" marker is left to the template's mnemonic handling.
+    Shortcut {
+        sequence: control.Tesra.MnemonicData.sequence
+        enabled: !/\&[^\&]/.test(control.text)
+        onActivated: control.toggle()
+    }
+
+    indicator: Impl.SwitchIndicator {
+        control: control
+    }
+
+    contentItem: Impl.InlineIconLabelContent {
+        control: control
+        text: control.Tesra.MnemonicData.richTextLabel
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The indicator stands at the start. Finding that out from its position would feed the
+        // control's width back into its own implicit width when mirrored.
+        oppositeSideIndicator: false
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.ToolButton {
+    id: control
+
+    // Shows a down arrow at the end for buttons that open a menu; the framework's tool bars set
+    // it through the background's showMenuArrow.
+    property bool __showMenuArrow: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    flat: true
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+
+    padding: Tesra.Units.mediumSpacing
+    // Text gets the wider padding on the sides where it meets the frame.
+    leftPadding: {
+        const content = contentItem as Impl.IconLabelContent
+        return (content !== null && !content.hasIcon && content.textBesideIcon)
+            || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+            ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    }
+    rightPadding: {
+        const content = contentItem as Impl.IconLabelContent
+        return content !== null && content.hasLabel && display !== T.AbstractButton.IconOnly
+            ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    }
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    Tesra.MnemonicData.enabled: control.enabled && control.visible
+    Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
+    Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
+
+    // A text with its own "&x" marker is left to the template's mnemonic handling. A button
+    // driven by an action runs it, and the template then emits clicked itself.
+    Shortcut {
+        sequence: control.Tesra.MnemonicData.sequence
+        enabled: !/\&[^\&]/.test(control.text)
+        onActivated: {
+            if (control.action !== null)
+                control.action.trigger(control)
+            else
+                control.clicked()
+        }
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tesra.MnemonicData.richTextLabel
+        // The arrow stands at the end. Finding that out from its position would feed the
+        // control's width back into its own implicit width whenever the direction changes.
+        oppositeSideIndicator: true
+    }
+
+    background: Impl.ButtonBackground {
+        property alias showMenuArrow: control.__showMenuArrow
+
+        control: control
+    }
+
+    indicator: Loader {
+        property alias iconHeight: control.icon.height
+        property alias iconWidth: control.icon.width
+
+        // At the end, inside the padding on its side, where the content keeps room for it.
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+        y: (control.height - height) / 2
+        visible: control.__showMenuArrow
+        active: visible
+
+        sourceComponent: Tesra.Icon {
+            anchors.centerIn: parent
+            // The loader's iconWidth and iconHeight, read at their source: no id on a deferred
+            // item. Only this loader creates the icon, in this document's context.
+            implicitWidth: control.icon.width // qmllint disable unqualified
+            implicitHeight: control.icon.height // qmllint disable unqualified
+            source: "arrow-down"
+        }
+    }
+
+    // Containers such as the framework's tool bars may have set other values before completion.
+    Component.onCompleted: {
+        Tesra.Theme.colorSet = Tesra.Theme.Button
+        Tesra.Theme.inherit = false
+    }
+}
