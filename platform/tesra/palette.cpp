@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStringList>
 
 namespace Tesra {
@@ -61,6 +63,43 @@ Palette::Palette()
     load(schemes().contains(fromEnvironment) ? fromEnvironment : QStringLiteral("light"));
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
+    applyToApplication();
+}
+
+void Palette::applyToApplication() const
+{
+    // A platform integration hands its scheme to Qt as well, so that what reads Qt's palette
+    // (the delay button's fill, say, or plain Qt Quick items) matches the colour sets.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    enum { WindowSet, ButtonSet, ViewSet, SelectionSet, TooltipSet };
+    auto c = [this](int set, Role role, bool disabled = false) { return color(set, role, disabled); };
+    QPalette palette;
+    for (bool disabled : { false, true }) {
+        const QPalette::ColorGroup group = disabled ? QPalette::Disabled : QPalette::Active;
+        palette.setColor(group, QPalette::Window, c(WindowSet, Role::Background, disabled));
+        palette.setColor(group, QPalette::WindowText, c(WindowSet, Role::Text, disabled));
+        palette.setColor(group, QPalette::Base, c(ViewSet, Role::Background, disabled));
+        palette.setColor(group, QPalette::AlternateBase, c(ViewSet, Role::AlternateBackground, disabled));
+        palette.setColor(group, QPalette::Text, c(ViewSet, Role::Text, disabled));
+        palette.setColor(group, QPalette::PlaceholderText, c(ViewSet, Role::DisabledText, disabled));
+        palette.setColor(group, QPalette::Button, c(ButtonSet, Role::Background, disabled));
+        palette.setColor(group, QPalette::ButtonText, c(ButtonSet, Role::Text, disabled));
+        palette.setColor(group, QPalette::Highlight, c(WindowSet, Role::Highlight, disabled));
+        palette.setColor(group, QPalette::HighlightedText, c(WindowSet, Role::HighlightedText, disabled));
+        palette.setColor(group, QPalette::ToolTipBase, c(TooltipSet, Role::Background, disabled));
+        palette.setColor(group, QPalette::ToolTipText, c(TooltipSet, Role::Text, disabled));
+        palette.setColor(group, QPalette::Link, c(WindowSet, Role::Link, disabled));
+        palette.setColor(group, QPalette::BrightText, c(SelectionSet, Role::Text, disabled));
+        if (!disabled) {
+            for (QPalette::ColorRole role : { QPalette::Window, QPalette::WindowText, QPalette::Base,
+                     QPalette::AlternateBase, QPalette::Text, QPalette::PlaceholderText, QPalette::Button,
+                     QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText, QPalette::ToolTipBase,
+                     QPalette::ToolTipText, QPalette::Link, QPalette::BrightText })
+                palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+        }
+    }
+    QGuiApplication::setPalette(palette);
 }
 
 bool Palette::eventFilter(QObject *watched, QEvent *event)
@@ -82,6 +121,7 @@ bool Palette::setScheme(const QString &name)
     if (name == m_scheme)
         return true;
     load(name);
+    applyToApplication();
     Q_EMIT schemeChanged();
     return true;
 }

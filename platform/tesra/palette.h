@@ -51,6 +51,7 @@ protected:
 private:
     Palette();
     void load(const QString &name);
+    void applyToApplication() const;
 
     QString m_scheme;
     QColor m_colors[ColorSetCount][int(Role::Count)];

@@ -3,6 +3,8 @@
 #include "palette.h"
 #include "theme.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QtTest>
 
 #include <cmath>
@@ -83,6 +85,21 @@ private Q_SLOTS:
         QVERIFY(palette->setScheme(QStringLiteral("light")));
         QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
             TesraColorUtils::Light);
+    }
+
+    void qtPaletteFollowsTheScheme()
+    {
+        // What reads Qt's palette (the delay button's fill) sees the same scheme.
+        Palette *palette = Palette::instance();
+        for (const char *scheme : { "dark", "light" }) {
+            QVERIFY(palette->setScheme(QString::fromLatin1(scheme)));
+            const QPalette qt = QGuiApplication::palette();
+            QCOMPARE(qt.color(QPalette::Button), palette->color(TesraTheme::Button, Role::Background, false));
+            QCOMPARE(qt.color(QPalette::ButtonText), palette->color(TesraTheme::Button, Role::Text, false));
+            QCOMPARE(qt.color(QPalette::Window), palette->color(TesraTheme::Window, Role::Background, false));
+            QCOMPARE(qt.color(QPalette::Disabled, QPalette::WindowText),
+                palette->color(TesraTheme::Window, Role::Text, true));
+        }
     }
 
     void colorUtils()
