@@ -672,6 +672,7 @@ private Q_SLOTS:
         QQuickWindow window;
         window.resize(canvas, canvas);
         auto *item = new Counting;
+        item->setParent(window.contentItem()); // owned, so it goes with the window
         item->setParentItem(window.contentItem());
         apply(item, box());
         item->setRadius(4);

@@ -83,6 +83,7 @@ private Q_SLOTS:
         m_window = new QQuickWindow;
         m_window->resize(200, 200);
         m_probe = new Probe;
+        m_probe->setParent(m_window->contentItem()); // owned, so it goes with the window
         m_probe->setParentItem(m_window->contentItem());
         m_probe->setPosition(QPointF(20, 20));
         m_probe->setSize(QSizeF(60, 40));
