@@ -17,12 +17,11 @@ Tesra.ShadowedRectangle {
     property bool isInButtonGroup: buttonGroup !== null
     property bool isFirstInButtonGroup: isInButtonGroup && buttonGroup.buttons[0] === control
     property bool isLastInButtonGroup: isInButtonGroup && buttonGroup.buttons[buttonGroup.buttons.length - 1] === control
-    // Buttons of a group that touch each other read as one segmented shape, rounded only at its
-    // two outer ends. A row lays out its first child at the right edge when mirrored.
-    property real leftRadius: !isInButtonGroup
-        || (zeroOrLessSpacing && (control.mirrored ? isLastInButtonGroup : isFirstInButtonGroup)) ? radius : 0
-    property real rightRadius: !isInButtonGroup
-        || (zeroOrLessSpacing && (control.mirrored ? isFirstInButtonGroup : isLastInButtonGroup)) ? radius : 0
+    // Touching buttons of a group read as one shape: the group's first button is rounded on
+    // its right, its last on its left. Buttons declared one by one join their group last
+    // first, so these are the two outer ends of the row; the layout direction plays no part.
+    property real leftRadius: !isInButtonGroup || (isLastInButtonGroup && zeroOrLessSpacing) ? radius : 0
+    property real rightRadius: !isInButtonGroup || (isFirstInButtonGroup && zeroOrLessSpacing) ? radius : 0
 
     property color flatColor: Qt.alpha(Tesra.Theme.backgroundColor, 0)
     property bool highlightBackground: control.down || control.checked
