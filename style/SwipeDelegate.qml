@@ -14,10 +14,9 @@ T.SwipeDelegate {
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
     padding: Tesra.Units.mediumSpacing
-    // Text gets the wider padding where it meets the row's edge. The rule speaks of the start
-    // (where the icon is) and the end of the row, so a mirrored row is an exact reflection.
-    leftPadding: mirrored ? __endPadding() : __startPadding()
-    rightPadding: mirrored ? __startPadding() : __endPadding()
+    // Text gets the wider padding where it meets the row's edge.
+    leftPadding: __startPadding()
+    rightPadding: __endPadding()
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels

@@ -16,4 +16,8 @@ public:
     // The framework theme attached to an object that has no id in the test, such as a
     // singleton.
     Q_INVOKABLE QObject *tesraTheme(QObject *object) const;
+
+    // The types a module's qmldir declares, in its order, from the module tree the tests run
+    // against.
+    Q_INVOKABLE QStringList moduleTypes(const QString &uri) const;
 };

@@ -155,8 +155,8 @@ TestCase {
         Qt.styleHints.useHoverEffects = false
     }
 
-    // Left to right: the wider padding where text meets the row's edge, the plain one beside an
-    // icon or an indicator. Mirrored, the same on the other side.
+    // The wider padding where text meets the row's left or right edge, the plain one beside an
+    // icon or an indicator; the rule names physical sides, mirrored or not.
     function test_paddings_data() {
         const wide = Impl.Units.mediumHorizontalPadding
         const plain = Tesra.Units.mediumSpacing
@@ -191,8 +191,7 @@ TestCase {
         const properties = Object.assign({ text: "Label" }, data.properties)
         const control = createTemporaryObject(data.component, data.rtl ? rtlArea : ltrArea, properties)
         compare(control.mirrored, data.rtl)
-        compare(data.rtl ? [control.rightPadding, control.leftPadding] : [control.leftPadding, control.rightPadding],
-                [data.start, data.end])
+        compare([control.leftPadding, control.rightPadding], [data.start, data.end])
         compare([control.topPadding, control.bottomPadding], [Tesra.Units.mediumSpacing, Tesra.Units.mediumSpacing])
         compare(control.spacing, Tesra.Units.mediumSpacing)
         compare([control.icon.width, control.icon.height],
