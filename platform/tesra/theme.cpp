@@ -149,9 +149,14 @@ int TesraTheme::effectiveSet() const
 
 void TesraTheme::unwatchChain() const
 {
-    for (const auto &connection : std::as_const(m_chainConnections))
-        QObject::disconnect(connection);
-    m_chainConnections.clear();
+    for (const Link &link : std::as_const(m_chainLinks))
+        QObject::disconnect(link.connection);
+    m_chainLinks.clear();
+    QObject::disconnect(m_windowLink.connection);
+    m_windowLink = { nullptr, {} };
+    QObject::disconnect(m_watchedThemeConnection);
+    m_watchedThemeConnection = {};
+    m_watchedTheme.clear();
 }
 
 void TesraTheme::watch() const
@@ -169,24 +174,46 @@ void TesraTheme::watch() const
             connect(m_item, &QQuickItem::parentChanged, self, &TesraTheme::refresh);
         }
     }
+    watchChain();
+}
 
+void TesraTheme::watchChain() const
+{
     // Anything between this object and the theme it follows can be reparented, and the
-    // followed theme can change its own set: watch both.
+    // followed theme can change its own set: watch both. Links that are still in place keep
+    // their connections; a connection whose sender is gone no longer counts as in place, even
+    // if another object took the sender's address.
+    auto *self = const_cast<TesraTheme *>(this);
     QList<QObject *> chain;
     TesraTheme *parentTheme = findParentTheme(&chain);
     if (m_item) {
-        chain.prepend(m_item);
-        for (QObject *link : std::as_const(chain)) {
-            if (link != m_item)
-                m_chainConnections.append(
-                    connect(static_cast<QQuickItem *>(link), &QQuickItem::parentChanged, self, &TesraTheme::refresh));
+        qsizetype kept = 0;
+        const qsizetype common = qMin(chain.size(), m_chainLinks.size());
+        while (kept < common && m_chainLinks.at(kept).object == chain.at(kept) && m_chainLinks.at(kept).connection)
+            ++kept;
+        for (qsizetype i = kept; i < m_chainLinks.size(); ++i)
+            QObject::disconnect(m_chainLinks.at(i).connection);
+        m_chainLinks.resize(kept);
+        for (qsizetype i = kept; i < chain.size(); ++i) {
+            QObject *link = chain.at(i);
+            m_chainLinks.append({ link,
+                connect(static_cast<QQuickItem *>(link), &QQuickItem::parentChanged, self, &TesraTheme::refresh) });
         }
-        m_chainConnections.append(
-            connect(static_cast<QQuickItem *>(chain.last()), &QQuickItem::windowChanged, self, &TesraTheme::refresh));
+        QObject *top = chain.isEmpty() ? m_item : chain.last();
+        if (m_windowLink.object != top || !m_windowLink.connection) {
+            QObject::disconnect(m_windowLink.connection);
+            m_windowLink = { top,
+                connect(static_cast<QQuickItem *>(top), &QQuickItem::windowChanged, self, &TesraTheme::refresh) };
+        }
     }
-    if (parentTheme) {
+    if (parentTheme)
         parentTheme->watch();
-        m_chainConnections.append(connect(parentTheme, &TesraTheme::colorSetChanged, self, &TesraTheme::refresh));
+    if (parentTheme != m_watchedTheme || (parentTheme && !m_watchedThemeConnection)) {
+        QObject::disconnect(m_watchedThemeConnection);
+        m_watchedThemeConnection = {};
+        m_watchedTheme = parentTheme;
+        if (parentTheme)
+            m_watchedThemeConnection = connect(parentTheme, &TesraTheme::colorSetChanged, self, &TesraTheme::refresh);
     }
 }
 
@@ -200,10 +227,8 @@ void TesraTheme::refresh()
     }
     const int before = m_effectiveSet;
     const bool wasResolved = m_resolved;
-    unwatchChain();
-    m_watching = false;
     m_resolved = false;
-    watch();
+    watchChain();
     resolve();
     if (!wasResolved || before != m_effectiveSet) {
         Q_EMIT colorSetChanged();

@@ -76,6 +76,7 @@ private:
     // set is read, so objects that only write colorSet stay cheap.
     int effectiveSet() const;
     void watch() const;
+    void watchChain() const;
     void unwatchChain() const;
     void resolve() const;
     void refresh();
@@ -97,5 +98,16 @@ private:
     mutable bool m_fontWatched = false;
     mutable int m_effectiveSet = Window;
     mutable QPointer<TesraTheme> m_parentTheme;
-    mutable QList<QMetaObject::Connection> m_chainConnections;
+    // What watchChain() watches: the parent changes of the ancestors between this item and the
+    // theme it follows, the window of the topmost of them, and that theme's set. Kept so that
+    // a refresh only touches the links that changed.
+    struct Link
+    {
+        QObject *object;
+        QMetaObject::Connection connection;
+    };
+    mutable QList<Link> m_chainLinks;
+    mutable Link m_windowLink = { nullptr, {} };
+    mutable QPointer<TesraTheme> m_watchedTheme;
+    mutable QMetaObject::Connection m_watchedThemeConnection;
 };
