@@ -11,8 +11,11 @@ const char *const iconItemName = "iconItem";
 const char *const labelItemName = "labelItem";
 
 // Geometry goes through the item's meta-object rather than the plain setters, so that a
-// behaviour declared on x or y sees the write and can animate it.
-void placeItem(QQuickItem *item, const QRectF &rect)
+// behaviour declared on x or y sees the write and can animate it. A value that the item
+// already has and that was also the last one written is left alone: writing it again would
+// reach a behaviour with its own target and change nothing, yet it is the dearest part of a
+// layout pass. `placed` holds the last written geometry and is updated here.
+void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
 {
     static const QMetaProperty widthProperty
         = QQuickItem::staticMetaObject.property(QQuickItem::staticMetaObject.indexOfProperty("width"));
@@ -22,10 +25,15 @@ void placeItem(QQuickItem *item, const QRectF &rect)
         = QQuickItem::staticMetaObject.property(QQuickItem::staticMetaObject.indexOfProperty("x"));
     static const QMetaProperty yProperty
         = QQuickItem::staticMetaObject.property(QQuickItem::staticMetaObject.indexOfProperty("y"));
-    widthProperty.write(item, rect.width());
-    heightProperty.write(item, rect.height());
-    xProperty.write(item, rect.x());
-    yProperty.write(item, rect.y());
+    if (!(item->width() == rect.width() && placed.width() == rect.width()))
+        widthProperty.write(item, rect.width());
+    if (!(item->height() == rect.height() && placed.height() == rect.height()))
+        heightProperty.write(item, rect.height());
+    if (!(item->x() == rect.x() && placed.x() == rect.x()))
+        xProperty.write(item, rect.x());
+    if (!(item->y() == rect.y() && placed.y() == rect.y()))
+        yProperty.write(item, rect.y());
+    placed = rect;
 }
 
 QQuickItem *createItem(QQmlComponent *component, IconLabelLayout *layout, const char *objectName)
@@ -74,6 +82,7 @@ bool IconLabelLayoutPrivate::createIconItem()
     if (!item)
         return false;
     iconItem = item;
+    iconPlaced = unplaced();
     updateIconItem();
     return true;
 }
@@ -86,6 +95,7 @@ bool IconLabelLayoutPrivate::createLabelItem()
     if (!item)
         return false;
     labelItem = item;
+    labelPlaced = unplaced();
     item->setProperty("text", text);
     item->setProperty("font", font);
     item->setProperty("color", color);
@@ -283,13 +293,13 @@ void IconLabelLayoutPrivate::layout()
     case IconLabelLayout::IconOnly:
         if (iconItem) {
             setIconRect(alignedRect(qMin(iconItem->implicitWidth(), aw), qMin(iconItem->implicitHeight(), ah), box));
-            placeItem(iconItem, iconRect);
+            placeItem(iconItem, iconRect, iconPlaced);
         }
         break;
     case IconLabelLayout::TextOnly:
         if (labelItem) {
             setLabelRect(alignedRect(qMin(labelItem->implicitWidth(), aw), qMin(labelItem->implicitHeight(), ah), box));
-            placeItem(labelItem, labelRect);
+            placeItem(labelItem, labelRect, labelPlaced);
         }
         break;
     case IconLabelLayout::TextUnderIcon: {
@@ -313,9 +323,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(QRectF(centerX - iw * 0.5, content.y(), iw, ih));
         setLabelRect(QRectF(centerX - lw * 0.5, content.y() + content.height() - lh, lw, lh));
         if (iconItem)
-            placeItem(iconItem, iconRect);
+            placeItem(iconItem, iconRect, iconPlaced);
         if (labelItem)
-            placeItem(labelItem, labelRect);
+            placeItem(labelItem, labelRect, labelPlaced);
         break;
     }
     case IconLabelLayout::TextBesideIcon:
@@ -341,9 +351,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(QRectF(iconX, centerY - ih * 0.5, iw, ih));
         setLabelRect(QRectF(labelX, centerY - lh * 0.5, lw, lh));
         if (iconItem)
-            placeItem(iconItem, iconRect);
+            placeItem(iconItem, iconRect, iconPlaced);
         if (labelItem)
-            placeItem(labelItem, labelRect);
+            placeItem(labelItem, labelRect, labelPlaced);
         break;
     }
     }

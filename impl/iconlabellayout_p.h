@@ -59,7 +59,13 @@ public:
     IconLabelLayout::Display display = IconLabelLayout::TextBesideIcon;
     QRectF iconRect;
     QRectF labelRect;
+    // The geometry last written to each item; NaN until its first placement, so that the
+    // first one is always written.
+    QRectF iconPlaced = unplaced();
+    QRectF labelPlaced = unplaced();
     bool firstLayoutCompleted = false;
+
+    static QRectF unplaced() { return QRectF(qQNaN(), qQNaN(), qQNaN(), qQNaN()); }
 };
 
 #endif // CORAVEL_ICONLABELLAYOUT_P_H
