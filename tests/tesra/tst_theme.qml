@@ -99,6 +99,36 @@ TestCase {
         sameColor(tree.leaf.background, selectionReference.Tesra.Theme.backgroundColor, "moved under the Selection set")
     }
 
+    // Only the part of the chain that changed is watched anew: moving an ancestor back and
+    // forth, or dropping one, leaves the leaf following whatever is above it now.
+    function test_reparentingAncestorsRepeatedly() {
+        const tree = createTemporaryObject(treeComponent, testCase)
+        const other = createTemporaryObject(treeComponent, testCase)
+        other.Tesra.Theme.colorSet = Tesra.Theme.Button
+        sameColor(tree.leaf.background, viewReference.Tesra.Theme.backgroundColor, "before")
+        tree.middle.parent = other.middle
+        sameColor(tree.leaf.background, buttonReference.Tesra.Theme.backgroundColor, "ancestor moved over")
+        tree.middle.parent = tree
+        sameColor(tree.leaf.background, viewReference.Tesra.Theme.backgroundColor, "ancestor moved back")
+        // The set left behind no longer reaches the leaf; the one above it now does.
+        other.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        sameColor(tree.leaf.background, viewReference.Tesra.Theme.backgroundColor, "old ancestor's set changed")
+        tree.Tesra.Theme.colorSet = Tesra.Theme.Button
+        sameColor(tree.leaf.background, buttonReference.Tesra.Theme.backgroundColor, "new ancestor's set changed")
+        // A link that goes away and comes back in another place.
+        const holder = Qt.createQmlObject("import QtQuick; Item {}", other.middle)
+        tree.middle.parent = holder
+        sameColor(tree.leaf.background, selectionReference.Tesra.Theme.backgroundColor, "under a new link")
+        tree.middle.parent = tree
+        holder.destroy()
+        wait(0)
+        sameColor(tree.leaf.background, buttonReference.Tesra.Theme.backgroundColor, "the new link is gone")
+        tree.middle.parent = other.own
+        sameColor(tree.leaf.background, selectionReference.Tesra.Theme.backgroundColor, "under the other own set")
+        other.own.Tesra.Theme.colorSet = Tesra.Theme.Window
+        sameColor(tree.leaf.background, windowReference.Tesra.Theme.backgroundColor, "that set changed")
+    }
+
     function test_ownSetIgnoresAncestors() {
         const tree = createTemporaryObject(treeComponent, testCase)
         tree.Tesra.Theme.colorSet = Tesra.Theme.Button
