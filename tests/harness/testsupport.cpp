@@ -13,7 +13,7 @@ QStringList TestSupport::moduleTypes(const QString &uri) const
 {
     const QString modules = qEnvironmentVariable("CORAVEL_TEST_QML_DIR", QStringLiteral(CORAVEL_QML_DIR));
     QFile qmldir(modules + QLatin1Char('/') + QString(uri).replace(QLatin1Char('.'), QLatin1Char('/'))
-                 + QStringLiteral("/qmldir"));
+        + QStringLiteral("/qmldir"));
     QStringList types;
     if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
         return types;
