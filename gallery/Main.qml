@@ -45,28 +45,32 @@ ApplicationWindow {
                     font.bold: true
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                GalleryToggle {
+                Switch {
                     id: darkToggle
                     text: "Dark"
                     checked: Tesra.Settings.colorScheme === "dark"
+                    anchors.verticalCenter: parent.verticalCenter
                     onToggled: Tesra.Settings.colorScheme = darkToggle.checked ? "dark" : "light"
                 }
-                GalleryToggle {
+                Switch {
                     id: rtlToggle
                     text: "Right to left"
                     checked: window.rightToLeft
+                    anchors.verticalCenter: parent.verticalCenter
                     onToggled: window.rightToLeft = rtlToggle.checked
                 }
-                GalleryToggle {
+                Switch {
                     id: tabletToggle
                     text: "Tablet mode"
                     checked: Tesra.Settings.tabletMode
+                    anchors.verticalCenter: parent.verticalCenter
                     onToggled: Tesra.Settings.tabletMode = tabletToggle.checked
                 }
-                GalleryToggle {
+                Switch {
                     id: enabledToggle
                     text: "Enabled"
                     checked: true
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }
@@ -84,26 +88,13 @@ ApplicationWindow {
                 anchors.fill: parent
                 anchors.topMargin: Tesra.Units.smallSpacing
                 model: window.pages
-                delegate: Rectangle {
-                    id: pageEntry
+                delegate: ItemDelegate {
                     required property var modelData
                     required property int index
-                    readonly property bool current: ListView.isCurrentItem
                     width: ListView.view.width
-                    height: entryLabel.implicitHeight + Tesra.Units.mediumSpacing * 2
-                    Tesra.Theme.colorSet: current ? Tesra.Theme.Selection : Tesra.Theme.View
-                    Tesra.Theme.inherit: false
-                    color: current ? Tesra.Theme.backgroundColor : "transparent"
-
-                    Label {
-                        id: entryLabel
-                        anchors { left: parent.left; leftMargin: Tesra.Units.largeSpacing; verticalCenter: parent.verticalCenter }
-                        text: pageEntry.modelData.title
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: pageEntry.ListView.view.currentIndex = pageEntry.index
-                    }
+                    text: modelData.title
+                    highlighted: ListView.isCurrentItem
+                    onClicked: ListView.view.currentIndex = index
                 }
             }
         }
