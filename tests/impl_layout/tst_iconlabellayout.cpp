@@ -20,7 +20,8 @@ using Coravel::QQuickIcon;
 namespace {
 
 // Stand-ins for the icon and label items: they declare the properties the layout hands over,
-// and the label's implicit size is fractional so that the rounding rules show.
+// and the label's implicit size is fractional so that the rounding rules show. The font's letter
+// spacing widens every character, so that a font change can change the label's size.
 const char iconSource[] = R"(import QtQuick
 Item {
     property string source
@@ -37,7 +38,7 @@ Item {
     property int horizontalAlignment: -1
     property int verticalAlignment: -1
     property bool firstLayoutCompleted: false
-    implicitWidth: text.length * 8 + 0.5
+    implicitWidth: text.length * (8 + font.letterSpacing) + 0.5
     implicitHeight: 13.25
     baselineOffset: 10
 })";
@@ -92,6 +93,7 @@ struct Setup
     QString iconName = QStringLiteral("x");
     QString text = QStringLiteral("Label");
     QSizeF size = QSizeF(100, 30);
+    QSize iconSize = QSize(16, 16);
 };
 
 QQmlParserStatus *status(IconLabelLayout *layout)
@@ -159,7 +161,10 @@ class tst_IconLabelLayout : public QObject
         layout->setBottomPadding(4);
         layout->setSpacing(4);
         layout->setSize(setup.size);
-        layout->setIcon(icon16(setup.iconName));
+        QQuickIcon icon = icon16(setup.iconName);
+        icon.setWidth(setup.iconSize.width());
+        icon.setHeight(setup.iconSize.height());
+        layout->setIcon(icon);
         layout->setText(setup.text);
         layout->setDisplay(IconLabelLayout::Display(setup.display));
         layout->setAlignment(setup.alignment);
@@ -240,80 +245,122 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("implicitSize");
         QTest::addColumn<bool>("iconItem");
         QTest::addColumn<bool>("labelItem");
+        QTest::addColumn<QSize>("iconSize");
 
         const int center = Qt::AlignCenter;
         const int leftCenter = Qt::AlignLeft | Qt::AlignVCenter;
         const QSizeF row(100, 30);
         const QSizeF tall(100, 60);
         const QRectF none;
+        const QSize icon16Size(16, 16);
 
         // Content 60.5 x 16 centred in the box (3, 2, 90, 24) lands at x 17.75: the icon rectangle
         // widens to whole pixels, the label rectangle keeps its fractions.
         QTest::newRow("beside") << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
                                 << "Label" << row << QRectF(17, 6, 17, 16) << QRectF(37.75, 7.375, 40.5, 13.25)
-                                << QSizeF(71, 22) << true << true;
+                                << QSizeF(71, 22) << true << true << icon16Size;
         QTest::newRow("beside mirrored") << int(IconLabelLayout::TextBesideIcon) << true << center << "x"
                                          << "Label" << row << QRectF(66, 6, 17, 16) << QRectF(21.75, 7.375, 40.5, 13.25)
-                                         << QSizeF(71, 22) << true << true;
+                                         << QSizeF(71, 22) << true << true << icon16Size;
         QTest::newRow("beside left") << int(IconLabelLayout::TextBesideIcon) << false << leftCenter << "x"
                                      << "Label" << row << QRectF(3, 6, 16, 16) << QRectF(23, 7.375, 40.5, 13.25)
-                                     << QSizeF(71, 22) << true << true;
+                                     << QSizeF(71, 22) << true << true << icon16Size;
         // Mirrored, the start is the right edge and the box begins at the right padding (7).
-        QTest::newRow("beside left mirrored") << int(IconLabelLayout::TextBesideIcon) << true << leftCenter << "x"
-                                              << "Label" << row << QRectF(81, 6, 16, 16)
-                                              << QRectF(36.5, 7.375, 40.5, 13.25) << QSizeF(71, 22) << true << true;
+        QTest::newRow("beside left mirrored")
+            << int(IconLabelLayout::TextBesideIcon) << true << leftCenter << "x"
+            << "Label" << row << QRectF(81, 6, 16, 16) << QRectF(36.5, 7.375, 40.5, 13.25) << QSizeF(71, 22) << true
+            << true << icon16Size;
         QTest::newRow("beside right bottom")
             << int(IconLabelLayout::TextBesideIcon) << false << int(Qt::AlignRight | Qt::AlignBottom) << "x"
             << "Label" << row << QRectF(32, 10, 17, 16) << QRectF(52.5, 11.375, 40.5, 13.25) << QSizeF(71, 22) << true
-            << true;
+            << true << icon16Size;
         QTest::newRow("beside left top") << int(IconLabelLayout::TextBesideIcon) << false
                                          << int(Qt::AlignLeft | Qt::AlignTop) << "x"
                                          << "Label" << row << QRectF(3, 2, 16, 16) << QRectF(23, 3.375, 40.5, 13.25)
-                                         << QSizeF(71, 22) << true << true;
+                                         << QSizeF(71, 22) << true << true << icon16Size;
         // Without text the spacing does not count and the label rectangle shrinks to the end edge.
         QTest::newRow("beside no text") << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
                                         << "" << row << QRectF(40, 6, 16, 16) << QRectF(56, 14, 0, 0) << QSizeF(26, 22)
-                                        << true << false;
+                                        << true << false << icon16Size;
         // The icon is clamped to the 12 px available; the label gets what is left, 12 - 12 - 4.
         QTest::newRow("beside narrow") << int(IconLabelLayout::TextBesideIcon) << false << leftCenter << "x"
                                        << "Label" << QSizeF(22, 30) << QRectF(3, 6, 12, 16)
-                                       << QRectF(19, 7.375, -4, 13.25) << QSizeF(71, 22) << true << true;
+                                       << QRectF(19, 7.375, -4, 13.25) << QSizeF(71, 22) << true << true << icon16Size;
         // Content 40.5 x 33.25 in the box (3, 2, 90, 54).
         QTest::newRow("under") << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
                                << "Label" << tall << QRectF(40, 12, 16, 17) << QRectF(27.75, 32.375, 40.5, 13.25)
-                               << QSizeF(51, 40) << true << true;
-        QTest::newRow("under mirrored left") << int(IconLabelLayout::TextUnderIcon) << true << leftCenter << "x"
-                                             << "Label" << tall << QRectF(68, 12, 17, 17)
-                                             << QRectF(56.5, 32.375, 40.5, 13.25) << QSizeF(51, 40) << true << true;
+                               << QSizeF(51, 40) << true << true << icon16Size;
+        QTest::newRow("under mirrored left")
+            << int(IconLabelLayout::TextUnderIcon) << true << leftCenter << "x"
+            << "Label" << tall << QRectF(68, 12, 17, 17) << QRectF(56.5, 32.375, 40.5, 13.25) << QSizeF(51, 40) << true
+            << true << icon16Size;
         // No icon item: it counts as -1 x -1, so the content is 1 px shorter than the label.
         QTest::newRow("under no icon") << int(IconLabelLayout::TextUnderIcon) << false << center << ""
                                        << "Label" << tall << QRectF(48, 22, 0, 0) << QRectF(27.75, 21.875, 40.5, 13.25)
-                                       << QSizeF(51, 20) << false << true;
+                                       << QSizeF(51, 20) << false << true << icon16Size;
         QTest::newRow("under no text") << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
                                        << "" << tall << QRectF(40, 21, 16, 17) << QRectF(48.5, 37.5, -1, -1)
-                                       << QSizeF(26, 22) << true << false;
+                                       << QSizeF(26, 22) << true << false << icon16Size;
         QTest::newRow("icon only") << int(IconLabelLayout::IconOnly) << false << center << "x"
-                                   << "Label" << row << QRectF(40, 6, 16, 16) << none << QSizeF(26, 22) << true
-                                   << false;
+                                   << "Label" << row << QRectF(40, 6, 16, 16) << none << QSizeF(26, 22) << true << false
+                                   << icon16Size;
         QTest::newRow("icon only mirrored left")
             << int(IconLabelLayout::IconOnly) << true << leftCenter << "x"
-            << "Label" << row << QRectF(81, 6, 16, 16) << none << QSizeF(26, 22) << true << false;
+            << "Label" << row << QRectF(81, 6, 16, 16) << none << QSizeF(26, 22) << true << false << icon16Size;
         // Clamped to the available size; never clipped by the box otherwise.
         QTest::newRow("icon only clamped")
             << int(IconLabelLayout::IconOnly) << false << center << "x"
-            << "" << QSizeF(22, 16) << QRectF(3, 2, 12, 10) << none << QSizeF(26, 22) << true << false;
+            << "" << QSizeF(22, 16) << QRectF(3, 2, 12, 10) << none << QSizeF(26, 22) << true << false << icon16Size;
         QTest::newRow("text only") << int(IconLabelLayout::TextOnly) << false << center << "x"
                                    << "Label" << row << none << QRectF(27.75, 7.375, 40.5, 13.25) << QSizeF(51, 20)
-                                   << false << true;
-        QTest::newRow("text only mirrored left")
-            << int(IconLabelLayout::TextOnly) << true << leftCenter << "x"
-            << "Label" << row << none << QRectF(56.5, 7.375, 40.5, 13.25) << QSizeF(51, 20) << false << true;
+                                   << false << true << icon16Size;
+        QTest::newRow("text only mirrored left") << int(IconLabelLayout::TextOnly) << true << leftCenter << "x"
+                                                 << "Label" << row << none << QRectF(56.5, 7.375, 40.5, 13.25)
+                                                 << QSizeF(51, 20) << false << true << icon16Size;
         QTest::newRow("text only empty") << int(IconLabelLayout::TextOnly) << false << center << "x"
-                                         << "" << row << none << none << QSizeF(10, 6) << false << false;
+                                         << "" << row << none << none << QSizeF(10, 6) << false << false << icon16Size;
         // Outside the enumeration: placed as a row, sized by the larger of the two.
         QTest::newRow("unknown display") << 7 << false << center << "x"
                                          << "Label" << row << QRectF(17, 6, 17, 16) << QRectF(37.75, 7.375, 40.5, 13.25)
-                                         << QSizeF(51, 22) << true << true;
+                                         << QSizeF(51, 22) << true << true << icon16Size;
+        // An icon of no width or no height takes no spacing in the placement. The implicit size
+        // drops the spacing only for a zero width: its test is on the width alone.
+        QTest::newRow("beside icon zero width")
+            << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
+            << "Label" << row << QRectF(27, 6, 1, 16) << QRectF(27.75, 7.375, 40.5, 13.25) << QSizeF(51, 22) << true
+            << true << QSize(0, 16);
+        QTest::newRow("beside icon zero height")
+            << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
+            << "Label" << row << QRectF(19, 14, 17, 0) << QRectF(35.75, 7.375, 40.5, 13.25) << QSizeF(71, 20) << true
+            << true << QSize(16, 0);
+        QTest::newRow("under icon zero width")
+            << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
+            << "Label" << tall << QRectF(48, 14, 0, 17) << QRectF(27.75, 30.375, 40.5, 13.25) << QSizeF(51, 36) << true
+            << true << QSize(0, 16);
+        QTest::newRow("under icon zero height")
+            << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
+            << "Label" << tall << QRectF(40, 22, 16, 1) << QRectF(27.75, 22.375, 40.5, 13.25) << QSizeF(51, 24) << true
+            << true << QSize(16, 0);
+        // Under the icon the label gets what is left of the height: 24 - 16 - 4.
+        QTest::newRow("under short") << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
+                                     << "Label" << row << QRectF(40, 2, 16, 16) << QRectF(27.75, 22, 40.5, 4)
+                                     << QSizeF(51, 40) << true << true << icon16Size;
+        // Without an icon item the -1 height of the missing icon lets the label take 10 + 1.
+        QTest::newRow("under no icon short")
+            << int(IconLabelLayout::TextUnderIcon) << false << center << ""
+            << "Label" << QSizeF(100, 16) << QRectF(48, 2, 0, -1) << QRectF(27.75, 1, 40.5, 11) << QSizeF(51, 20)
+            << false << true << icon16Size;
+        // In a row both are clamped to the available height of 6.
+        QTest::newRow("beside short") << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
+                                      << "Label" << QSizeF(100, 12) << QRectF(17, 2, 17, 6) << QRectF(37.75, 2, 40.5, 6)
+                                      << QSizeF(71, 22) << true << true << icon16Size;
+        // Smaller than the paddings: the available size stops at 0 x 0 and so do both items.
+        QTest::newRow("beside within paddings") << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
+                                                << "Label" << QSizeF(8, 4) << QRectF(3, 2, 0, 0) << QRectF(3, 2, 0, 0)
+                                                << QSizeF(71, 22) << true << true << icon16Size;
+        QTest::newRow("under within paddings") << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
+                                               << "Label" << QSizeF(8, 4) << QRectF(3, 2, 0, 0) << QRectF(3, 2, 0, 0)
+                                               << QSizeF(51, 40) << true << true << icon16Size;
     }
 
     void geometry()
@@ -329,6 +376,7 @@ private Q_SLOTS:
         QFETCH(QSizeF, implicitSize);
         QFETCH(bool, iconItem);
         QFETCH(bool, labelItem);
+        QFETCH(QSize, iconSize);
 
         Setup setup;
         setup.display = display;
@@ -337,13 +385,14 @@ private Q_SLOTS:
         setup.iconName = iconName;
         setup.text = text;
         setup.size = size;
+        setup.iconSize = iconSize;
         const auto layout = createLayout(setup);
 
         QCOMPARE(layout->iconRect(), iconRect);
         QCOMPARE(layout->labelRect(), labelRect);
         QCOMPARE(QSizeF(layout->implicitWidth(), layout->implicitHeight()), implicitSize);
         QCOMPARE(layout->availableWidth(), std::max(0.0, size.width() - 10));
-        QCOMPARE(layout->availableHeight(), size.height() - 6);
+        QCOMPARE(layout->availableHeight(), std::max(0.0, size.height() - 6));
 
         QQuickItem *icon = roleItem(layout.get(), "iconItem");
         QQuickItem *label = roleItem(layout.get(), "labelItem");
@@ -382,6 +431,15 @@ private Q_SLOTS:
             << QStringList({ "displayChanged", "iconOnlyChanged", "textBesideIconChanged", "hasLabelChanged",
                    "implicitWidthChanged", "iconRectChanged", "baselineOffsetChanged" });
         QTest::newRow("same display") << "displaySame" << QStringList();
+        // Back from a mode without icon or without text: the item comes back before the relayout.
+        QTest::newRow("display back from text only")
+            << "displayTextOnly+displayBeside"
+            << QStringList({ "displayChanged", "textOnlyChanged", "textBesideIconChanged", "hasIconChanged",
+                   "implicitWidthChanged", "implicitHeightChanged", "labelRectChanged" });
+        QTest::newRow("display back from icon only")
+            << "displayIconOnly+displayBeside"
+            << QStringList({ "displayChanged", "iconOnlyChanged", "textBesideIconChanged", "hasLabelChanged",
+                   "implicitWidthChanged", "iconRectChanged", "baselineOffsetChanged" });
         QTest::newRow("text") << "text"
                               << QStringList(
                                      { "implicitWidthChanged", "iconRectChanged", "labelRectChanged", "textChanged" });
@@ -396,11 +454,19 @@ private Q_SLOTS:
                                                  "iconRectChanged", "labelRectChanged", "iconChanged" });
         QTest::newRow("same icon") << "iconSame" << QStringList();
         QTest::newRow("font") << "font" << QStringList({ "fontChanged" });
+        // The label grows to 50.5: both move to keep the content centred.
+        QTest::newRow("font wider") << "fontWider"
+                                    << QStringList({ "implicitWidthChanged", "iconRectChanged", "labelRectChanged",
+                                           "fontChanged" });
         QTest::newRow("colour") << "color" << QStringList({ "colorChanged" });
         QTest::newRow("spacing") << "spacing"
                                  << QStringList({ "spacingChanged", "implicitWidthChanged", "iconRectChanged",
                                         "labelRectChanged" });
-        QTest::newRow("spacing with one item") << "textCleared+spacing" << QStringList({ "spacingChanged" });
+        // The icon item's own size changed behind the layout's back: a relayout would show it.
+        QTest::newRow("spacing with one item")
+            << "textCleared+iconItemWider+spacing" << QStringList({ "spacingChanged" });
+        QTest::newRow("nan spacing with one item")
+            << "textCleared+iconItemWider+spacingNaN" << QStringList({ "spacingChanged" });
         QTest::newRow("same spacing") << "spacingSame" << QStringList();
         QTest::newRow("left padding") << "leftPadding"
                                       << QStringList({ "leftPaddingChanged", "implicitWidthChanged",
@@ -421,6 +487,15 @@ private Q_SLOTS:
         QTest::newRow("relayout") << "relayout" << QStringList();
         QTest::newRow("icon component") << "iconComponent" << QStringList({ "iconComponentChanged" });
         QTest::newRow("label component") << "labelComponent" << QStringList({ "labelComponentChanged" });
+        // A component that arrives while its item is wanted creates it and lays out at once; its
+        // own signal comes last.
+        QTest::newRow("icon component creates") << "iconCleared+iconComponentNull+iconSame+iconComponent"
+                                                << QStringList({ "implicitWidthChanged", "implicitHeightChanged",
+                                                       "iconRectChanged", "labelRectChanged", "iconComponentChanged" });
+        QTest::newRow("label component creates")
+            << "textCleared+labelComponentNull+text+labelComponent"
+            << QStringList({ "implicitWidthChanged", "iconRectChanged", "labelRectChanged", "baselineOffsetChanged",
+                   "labelComponentChanged" });
     }
 
     void signalSequence()
@@ -429,12 +504,14 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
 
         auto other = component(iconSource);
+        auto otherLabel = component(labelSource);
         using Step = std::function<void(IconLabelLayout *)>;
         const QHash<QString, Step> actions = {
             { "displayTextOnly", [](IconLabelLayout *l) { l->setDisplay(IconLabelLayout::TextOnly); } },
             { "displayUnder", [](IconLabelLayout *l) { l->setDisplay(IconLabelLayout::TextUnderIcon); } },
             { "displayIconOnly", [](IconLabelLayout *l) { l->setDisplay(IconLabelLayout::IconOnly); } },
             { "displaySame", [](IconLabelLayout *l) { l->setDisplay(IconLabelLayout::TextBesideIcon); } },
+            { "displayBeside", [](IconLabelLayout *l) { l->setDisplay(IconLabelLayout::TextBesideIcon); } },
             { "text", [](IconLabelLayout *l) { l->setText(QStringLiteral("Label!!")); } },
             { "textCleared", [](IconLabelLayout *l) { l->setText(QString()); } },
             { "textSame", [](IconLabelLayout *l) { l->setText(QStringLiteral("Label")); } },
@@ -452,9 +529,17 @@ private Q_SLOTS:
                     font.setBold(true);
                     l->setFont(font);
                 } },
+            { "fontWider",
+                [](IconLabelLayout *l) {
+                    QFont font;
+                    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+                    l->setFont(font);
+                } },
             { "color", [](IconLabelLayout *l) { l->setColor(Qt::green); } },
             { "spacing", [](IconLabelLayout *l) { l->setSpacing(6); } },
             { "spacingSame", [](IconLabelLayout *l) { l->setSpacing(4); } },
+            { "spacingNaN", [](IconLabelLayout *l) { l->setSpacing(std::numeric_limits<qreal>::quiet_NaN()); } },
+            { "iconItemWider", [](IconLabelLayout *l) { roleItem(l, "iconItem")->setImplicitWidth(20); } },
             { "leftPadding", [](IconLabelLayout *l) { l->setLeftPadding(5); } },
             { "topPadding", [](IconLabelLayout *l) { l->setTopPadding(4); } },
             { "paddingSame", [](IconLabelLayout *l) { l->setBottomPadding(4); } },
@@ -465,7 +550,9 @@ private Q_SLOTS:
             { "width", [](IconLabelLayout *l) { l->setWidth(120); } },
             { "relayout", [](IconLabelLayout *l) { l->relayout(); } },
             { "iconComponent", [&other](IconLabelLayout *l) { l->setIconComponent(other.get()); } },
-            { "labelComponent", [&other](IconLabelLayout *l) { l->setLabelComponent(other.get()); } },
+            { "labelComponent", [&otherLabel](IconLabelLayout *l) { l->setLabelComponent(otherLabel.get()); } },
+            { "iconComponentNull", [](IconLabelLayout *l) { l->setIconComponent(nullptr); } },
+            { "labelComponentNull", [](IconLabelLayout *l) { l->setLabelComponent(nullptr); } },
         };
         // "a+b": a prepares the layout, only b is recorded.
         const QStringList steps = action.split(QLatin1Char('+'));
@@ -566,6 +653,8 @@ private Q_SLOTS:
 
         QTest::newRow("name wins") << "document-save" << QUrl(QStringLiteral("file:///a.png")) << "document-save";
         QTest::newRow("source") << "" << QUrl(QStringLiteral("file:///a.png")) << "file:///a.png";
+        // Not empty, so there is an icon, but not valid, so there is nothing to show.
+        QTest::newRow("invalid source") << "" << QUrl(QStringLiteral("http://[::1")) << "";
     }
 
     void itemProperties()
@@ -573,6 +662,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QUrl, source);
         QFETCH(QString, expected);
+        QVERIFY(!source.isEmpty() || !name.isEmpty());
 
         Setup setup;
         setup.iconName.clear();
@@ -709,27 +799,48 @@ private Q_SLOTS:
         QCOMPARE(roleItem(layout.get(), "labelItem"), label);
     }
 
+    void componentDestroyedWhileItemLives_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("icon") << true;
+        QTest::newRow("label") << false;
+    }
+
+    // The item stays and still follows the layout; only the next creation finds nothing.
     void componentDestroyedWhileItemLives()
     {
-        auto labels = component(labelSource);
+        QFETCH(bool, icon);
+
+        auto items = component(icon ? iconSource : labelSource);
         auto layout = std::make_unique<IconLabelLayout>();
-        layout->setLabelComponent(labels.get());
-        layout->setText(QStringLiteral("A"));
-        QPointer<QQuickItem> label = roleItem(layout.get(), "labelItem");
-        QVERIFY(label);
+        const char *role = icon ? "iconItem" : "labelItem";
+        const auto show = [&](const QString &value) {
+            if (icon)
+                layout->setIcon(value.isEmpty() ? QQuickIcon() : icon16(value));
+            else
+                layout->setText(value);
+        };
+        if (icon)
+            layout->setIconComponent(items.get());
+        else
+            layout->setLabelComponent(items.get());
+        show(QStringLiteral("A"));
+        QPointer<QQuickItem> item = roleItem(layout.get(), role);
+        QVERIFY(item);
 
-        labels.reset();
-        QCOMPARE(layout->labelComponent(), nullptr);
-        QVERIFY(label);
-        layout->setText(QStringLiteral("B"));
-        QCOMPARE(label->property("text").toString(), QStringLiteral("B"));
+        items.reset();
+        QCOMPARE(icon ? layout->iconComponent() : layout->labelComponent(), nullptr);
+        QVERIFY(item);
+        show(QStringLiteral("B"));
+        QCOMPARE(item->property(icon ? "source" : "text").toString(), QStringLiteral("B"));
 
-        layout->setText(QString());
+        show(QString());
         flushDeletes();
-        QVERIFY(!label);
-        layout->setText(QStringLiteral("C"));
-        QVERIFY(layout->hasLabel());
-        QVERIFY(!roleItem(layout.get(), "labelItem"));
+        QVERIFY(!item);
+        show(QStringLiteral("C"));
+        QVERIFY(icon ? layout->hasIcon() : layout->hasLabel());
+        QVERIFY(!roleItem(layout.get(), role));
+        QVERIFY(layout->childItems().isEmpty());
         QCOMPARE(layout->baselineOffset(), 0.0);
     }
 
