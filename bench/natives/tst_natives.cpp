@@ -57,21 +57,17 @@ class NativesBenchmark : public QObject
 private Q_SLOTS:
     void initTestCase() { m_engine.addImportPath(QStringLiteral(CORAVEL_QML_DIR)); }
 
-    void layoutTextChange()
+    // What a relayout costs when the text or the width changes, as on a relabel or a resize.
+    void layoutRelayout_data()
     {
-        auto object = create(m_engine, layoutSource);
-        auto *layout = qobject_cast<IconLabelLayout *>(object.get());
-        QVERIFY(layout);
-        bool flip = false;
-        QBENCHMARK
-        {
-            flip = !flip;
-            layout->setText(flip ? QStringLiteral("Save all") : QStringLiteral("Save"));
-        }
+        QTest::addColumn<bool>("textChange");
+        QTest::newRow("text change") << true;
+        QTest::newRow("width change") << false;
     }
 
-    void layoutSizeChange()
+    void layoutRelayout()
     {
+        QFETCH(bool, textChange);
         auto object = create(m_engine, layoutSource);
         auto *layout = qobject_cast<IconLabelLayout *>(object.get());
         QVERIFY(layout);
@@ -79,7 +75,10 @@ private Q_SLOTS:
         QBENCHMARK
         {
             flip = !flip;
-            layout->setWidth(flip ? 240 : 200);
+            if (textChange)
+                layout->setText(flip ? QStringLiteral("Save all") : QStringLiteral("Save"));
+            else
+                layout->setWidth(flip ? 240 : 200);
         }
     }
 
