@@ -59,4 +59,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(FontFollowTest)
-#include "tst_fontfollow.moc"
+#include "tst_unitsfont.moc"

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The modules' registration functions live in their backing libraries; calling them keeps
@@ -90,28 +91,23 @@ QStringList styleLines()
         QStringLiteral("depends org.orvik.coravel.impl"),
         QStringLiteral("prefer :/qt/qml/org/orvik/coravel/"),
     };
-    const char *types[] = {
-        "AbstractButton",
-        "ApplicationWindow",
-        "Button",
-        "ButtonGroup",
-        "CheckBox",
-        "CheckDelegate",
-        "Container",
-        "Control",
-        "DelayButton",
-        "ItemDelegate",
-        "Label",
-        "RadioButton",
-        "RadioDelegate",
-        "RoundButton",
-        "SwipeDelegate",
-        "Switch",
-        "SwitchDelegate",
-        "ToolButton",
-    };
-    for (const char *type : types)
-        lines.append(QStringLiteral("%1 254.0 %1.qml").arg(QLatin1String(type)));
+    // The style's controls are listed once, in style-types.txt; the qmldir lists them in
+    // code-point order.
+    QFile types(QStringLiteral(CORAVEL_STYLE_TYPES));
+    if (!types.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        lines.append(QStringLiteral("<cannot open %1>").arg(types.fileName()));
+        return lines;
+    }
+    QStringList names;
+    const QStringList entries = QString::fromUtf8(types.readAll()).split(QLatin1Char('\n'));
+    for (const QString &entry : entries) {
+        const QString name = entry.trimmed();
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const QString &name : std::as_const(names))
+        lines.append(QStringLiteral("%1 254.0 %1.qml").arg(name));
     return lines;
 }
 

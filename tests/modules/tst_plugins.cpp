@@ -51,4 +51,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(PluginTest)
-#include "tst_plugin.moc"
+#include "tst_plugins.moc"

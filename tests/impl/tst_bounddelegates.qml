@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+// Delegates of bound components that declare no required properties get no row or index in
+// their context: no alternation, and no warning about it.
+TestCase {
+    id: testCase
+    name: "BoundDelegates"
+    when: windowShown
+    width: 300
+    height: 200
+    visible: true
+
+    ListView {
+        id: list
+        width: 120
+        height: 120
+        model: 4
+        delegate: T.ItemDelegate {
+            id: control
+            width: 120
+            height: 30
+            Tesra.Theme.useAlternateBackgroundColor: true
+            background: Impl.DelegateBackground {
+                control: control
+            }
+        }
+    }
+
+    TableView {
+        id: table
+        x: 150
+        width: 120
+        height: 120
+        model: 4
+        alternatingRows: true
+        delegate: T.ItemDelegate {
+            id: cell
+            implicitWidth: 120
+            implicitHeight: 30
+            background: Impl.DelegateBackground {
+                control: cell
+            }
+        }
+    }
+
+    function test_noAlternation() {
+        table.forceLayout()
+        for (let i = 0; i < 4; ++i) {
+            const listItem = list.itemAtIndex(i)
+            compare(listItem.background.color, listItem.Tesra.Theme.backgroundColor, "list row " + i)
+            const tableItem = table.itemAtCell(0, i)
+            compare(tableItem.background.color, tableItem.Tesra.Theme.backgroundColor, "table row " + i)
+        }
+    }
+}

@@ -1,0 +1,352 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+// The icon-and-label contents on template fixtures: the room they keep for indicators, icons
+// and arrows on either side, their items and animations, the focus underline and the shortcut.
+TestCase {
+    id: testCase
+    name: "IconLabelContent"
+    when: windowShown
+    width: 400
+    height: 200
+    visible: true
+
+    readonly property int spacing: 6
+    readonly property int hp: 3
+    readonly property int indicatorWidth: 20
+
+    Rectangle {
+        id: canvas
+        width: 400
+        height: 200
+        color: "white"
+    }
+
+    Component {
+        id: buttonComponent
+        T.Button {
+            id: button
+            width: 200
+            height: 40
+            spacing: testCase.spacing
+            icon.width: 16
+            icon.height: 16
+            text: "Save"
+            contentItem: Impl.IconLabelContent {
+                control: button
+                padding: 2
+                horizontalPadding: testCase.hp
+            }
+        }
+    }
+
+    // A check box whose indicator sits at its start, at its far end, or where indicatorX says.
+    Component {
+        id: checkBoxComponent
+        T.CheckBox {
+            id: box
+            property bool rtl: false
+            property bool indicatorAtEnd: false
+            property bool indicatorShown: true
+            property real indicatorX: NaN
+            LayoutMirroring.enabled: rtl
+            width: 200
+            height: 30
+            spacing: testCase.spacing
+            text: "Check"
+            indicator: Rectangle {
+                x: !isNaN(box.indicatorX) ? box.indicatorX : box.indicatorAtEnd !== box.mirrored ? box.width - width : 0
+                y: (box.height - height) / 2
+                width: testCase.indicatorWidth
+                height: testCase.indicatorWidth
+                visible: box.indicatorShown
+                color: "gray"
+            }
+            contentItem: Impl.InlineIconLabelContent {
+                control: box
+                horizontalPadding: testCase.hp
+                alignment: Qt.AlignLeft | Qt.AlignVCenter
+            }
+        }
+    }
+
+    Component {
+        id: menuItemComponent
+        T.MenuItem {
+            id: item
+            property bool rtl: false
+            property bool arrowShown: false
+            LayoutMirroring.enabled: rtl
+            width: 300
+            height: 30
+            spacing: testCase.spacing
+            text: "Open"
+            icon.width: 16
+            icon.height: 16
+            arrow: Rectangle {
+                x: item.mirrored ? 0 : item.width - width
+                width: 12
+                height: 12
+                visible: item.arrowShown
+            }
+            contentItem: Impl.IconLabelShortcutContent {
+                control: item
+                horizontalPadding: testCase.hp
+                alignment: Qt.AlignLeft | Qt.AlignVCenter
+            }
+        }
+    }
+
+    Component {
+        id: actionComponent
+        T.Action {
+            property int triggers: 0
+            text: "Export"
+            onTriggered: triggers++
+        }
+    }
+
+    function cleanup() {
+        Qt.styleHints.showShortcutsInContextMenus = true
+    }
+
+    function childNamed(item, name) {
+        return Array.from(item.children).find(child => child.objectName === name) ?? null
+    }
+
+    function shortcutLoader(content) {
+        return Array.from(content.children).find(child => child instanceof Loader)
+    }
+
+    // Room is kept on the side where the indicator is, the icon room at the start next to it,
+    // the arrow room at the end; "left" and "right" are start and end for the layout.
+    function test_paddings_data() {
+        const indicator = indicatorWidth + spacing
+        const reserved = Impl.Units.inlineControlHeight + spacing
+        return [
+            { tag: "indicator at the start", component: checkBoxComponent, props: {},
+              left: hp + indicator, right: hp, opposite: false },
+            { tag: "indicator at the start, mirrored", component: checkBoxComponent, props: { rtl: true },
+              left: hp + indicator, right: hp, opposite: false },
+            { tag: "indicator at the end", component: checkBoxComponent, props: { indicatorAtEnd: true },
+              left: hp, right: hp + indicator, opposite: true },
+            { tag: "indicator at the end, mirrored", component: checkBoxComponent, props: { indicatorAtEnd: true, rtl: true },
+              left: hp, right: hp + indicator, opposite: true },
+            { tag: "indicator at the centre", component: checkBoxComponent, props: { indicatorX: 90 },
+              left: hp + indicator, right: hp, opposite: false },
+            { tag: "indicator at the centre, mirrored", component: checkBoxComponent, props: { indicatorX: 90, rtl: true },
+              left: hp, right: hp + indicator, opposite: true },
+            { tag: "content mirrored on its own", component: checkBoxComponent, props: {}, contentProps: { mirrored: true },
+              left: hp, right: hp + indicator, opposite: true },
+            { tag: "empty text", component: checkBoxComponent, props: { text: "" },
+              left: hp + indicator, right: hp, opposite: false },
+            { tag: "hidden indicator", component: checkBoxComponent, props: { indicatorShown: false },
+              left: hp, right: hp, opposite: false },
+            { tag: "hidden indicator, room reserved", component: checkBoxComponent, props: { indicatorShown: false },
+              contentProps: { reserveSpaceForIndicator: true }, left: hp + reserved, right: hp, opposite: false },
+            { tag: "no indicator", component: menuItemComponent, props: {},
+              left: hp, right: hp, opposite: false },
+            { tag: "no indicator, room reserved", component: menuItemComponent, props: {},
+              contentProps: { reserveSpaceForIndicator: true }, left: hp + reserved, right: hp, opposite: false },
+            { tag: "icon room, no icon", component: menuItemComponent, props: {},
+              contentProps: { reserveSpaceForIcon: true }, left: hp + 16 + spacing, right: hp, opposite: false },
+            { tag: "icon room, with an icon", component: menuItemComponent, props: { "icon.name": "document-open" },
+              contentProps: { reserveSpaceForIcon: true }, left: hp, right: hp, opposite: false },
+            { tag: "icon room, icon of no width", component: menuItemComponent, props: { "icon.width": 0 },
+              contentProps: { reserveSpaceForIcon: true }, left: hp, right: hp, opposite: false },
+            { tag: "arrow shown", component: menuItemComponent, props: { arrowShown: true },
+              left: hp, right: hp + 12 + spacing, opposite: false },
+            { tag: "arrow shown, mirrored", component: menuItemComponent, props: { arrowShown: true, rtl: true },
+              left: hp, right: hp + 12 + spacing, opposite: false },
+            { tag: "arrow hidden", component: menuItemComponent, props: {},
+              left: hp, right: hp, opposite: false },
+            { tag: "arrow hidden, room reserved", component: menuItemComponent, props: {},
+              contentProps: { reserveSpaceForArrow: true }, left: hp, right: hp + 12 + spacing, opposite: false },
+            { tag: "no arrow, room reserved", component: buttonComponent, props: {},
+              contentProps: { reserveSpaceForArrow: true }, left: hp, right: hp, opposite: false },
+        ]
+    }
+
+    function test_paddings(data) {
+        const control = createTemporaryObject(data.component, canvas, data.props)
+        const content = control.contentItem
+        for (const name in data.contentProps ?? {})
+            content[name] = data.contentProps[name]
+        compare(content.oppositeSideIndicator, data.opposite, "opposite side")
+        compare(content.leftPadding, data.left, "start padding")
+        compare(content.rightPadding, data.right, "end padding")
+
+        // The layout keeps its start-aligned content out of that room, on the start side.
+        compare(childNamed(content, "labelItem") !== null, control.text !== "", "label item")
+        if (!(content.alignment & Qt.AlignLeft) || (!content.hasIcon && !content.hasLabel))
+            return
+        const first = content.hasIcon ? content.iconRect : content.labelRect
+        if (content.mirrored)
+            compare(first.x + first.width, content.width - content.leftPadding, "content at the start, mirrored")
+        else
+            compare(first.x, content.leftPadding, "content at the start")
+    }
+
+    function test_takesTheControlsState() {
+        const button = createTemporaryObject(buttonComponent, canvas, { "icon.name": "document-save", "font.pixelSize": 21 })
+        const content = button.contentItem
+        compare(content.text, "Save")
+        compare(content.font.pixelSize, 21)
+        compare(content.spacing, spacing)
+        compare(content.topPadding, 2)
+        compare(content.bottomPadding, 2)
+        compare(content.alignment, Qt.AlignCenter)
+        compare(content.display, T.AbstractButton.TextBesideIcon)
+        verify(Qt.colorEqual(content.color, content.Tesra.Theme.textColor))
+        const icon = childNamed(content, "iconItem")
+        compare(icon.source, "document-save")
+        compare([icon.implicitWidth, icon.implicitHeight], [16, 16])
+        verify(icon.visible)
+        const label = childNamed(content, "labelItem")
+        compare(label.font.pixelSize, 21)
+        compare(label.elide, Text.ElideRight)
+        verify(Qt.colorEqual(label.linkColor, label.Tesra.Theme.linkColor))
+
+        button.display = T.AbstractButton.IconOnly
+        compare(content.display, T.AbstractButton.IconOnly)
+        tryCompare(content, "hasLabel", false)
+        button.LayoutMirroring.enabled = true
+        verify(content.mirrored)
+    }
+
+    // The controls hand the content their mnemonic-marked label as rich text.
+    function test_showsRichText() {
+        const button = createTemporaryObject(buttonComponent, canvas, { text: "Save" })
+        const plainWidth = childNamed(button.contentItem, "labelItem").implicitWidth
+        button.text = "<u>S</u>ave"
+        compare(childNamed(button.contentItem, "labelItem").implicitWidth, plainWidth)
+    }
+
+    function test_iconThatCannotBeFoundIsHidden() {
+        const button = createTemporaryObject(buttonComponent, canvas, { "icon.name": "no-such-icon-anywhere" })
+        const icon = childNamed(button.contentItem, "iconItem")
+        verify(icon !== null)
+        verify(!icon.valid)
+        verify(!icon.visible)
+    }
+
+    // Nothing animates into its first place; afterwards the label glides to each new one.
+    function test_labelGlidesOnlyAfterTheFirstLayout() {
+        const button = createTemporaryObject(buttonComponent, canvas, { text: "Go" })
+        const content = button.contentItem
+        const label = childNamed(content, "labelItem")
+        verify(label.firstLayoutCompleted)
+        compare(label.x, content.labelRect.x)
+
+        button.text = "Go somewhere far away"
+        const target = content.labelRect.x
+        verify(label.x !== target, "jumped to " + target)
+        tryCompare(label, "x", target)
+    }
+
+    function test_labelCreatedLaterNeverAnimates() {
+        const button = createTemporaryObject(buttonComponent, canvas, { text: "" })
+        const content = button.contentItem
+        compare(childNamed(content, "labelItem"), null)
+        button.text = "Later"
+        const label = childNamed(content, "labelItem")
+        verify(!label.firstLayoutCompleted)
+        button.width = 300
+        compare(label.x, content.labelRect.x)
+    }
+
+    // The underline shows keyboard focus only, along the bottom edge of the label rectangle.
+    function test_focusUnderline_data() {
+        return [
+            { tag: "no focus", reason: -1, shown: false },
+            { tag: "mouse focus", reason: Qt.MouseFocusReason, shown: false },
+            { tag: "keyboard focus", reason: Qt.TabFocusReason, shown: true },
+            { tag: "keyboard focus, mirrored", reason: Qt.TabFocusReason, rtl: true, shown: true },
+        ]
+    }
+
+    function test_focusUnderline(data) {
+        const box = createTemporaryObject(checkBoxComponent, canvas, { rtl: data.rtl ?? false })
+        if (data.reason >= 0)
+            box.forceActiveFocus(data.reason)
+        const content = box.contentItem
+        const underline = Array.from(content.children).find(child => child instanceof Rectangle)
+        compare(underline.visible, data.shown)
+        const rect = content.labelRect
+        compare([underline.x, underline.width], [rect.x, rect.width])
+        compare(underline.y + underline.height, rect.y + rect.height)
+        compare(underline.height, Impl.Units.focusUnderlineThickness)
+
+        const focus = content.Tesra.Theme.focusColor
+        const image = grabImage(canvas)
+        const bottom = Math.ceil(rect.y + rect.height) - 1
+        for (const x of [Math.ceil(rect.x) + 1, Math.floor(rect.x + rect.width) - 2])
+            compare(Qt.colorEqual(image.pixel(x, bottom), focus), data.shown, "underline at " + x)
+        verify(!Qt.colorEqual(image.pixel(Math.ceil(rect.x) + 1, bottom + 2), focus), "nothing below")
+        verify(!Qt.colorEqual(image.pixel(Math.floor(rect.x) - 2, bottom), focus), "nothing before")
+    }
+
+    function test_shortcutText_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_shortcutText(data) {
+        const action = createTemporaryObject(actionComponent, testCase, { shortcut: "Ctrl+E" })
+        const item = createTemporaryObject(menuItemComponent, canvas, { action: action, rtl: data.rtl })
+        const content = item.contentItem
+        const loader = shortcutLoader(content)
+        verify(loader.active)
+        compare(loader.item.text, "Ctrl+E")
+        compare(loader.item.horizontalAlignment, Text.AlignRight)
+        verify(Qt.colorEqual(loader.item.color, content.color))
+        compare(loader.y, content.labelRect.y)
+        compare(loader.width, loader.implicitWidth)
+        compare(loader.x, data.rtl ? content.rightPadding : content.width - loader.width - content.rightPadding)
+
+        // It never reaches into the label, and gives way entirely when there is no room.
+        const room = 20
+        item.width = content.implicitWidth + spacing + room
+        compare(loader.width, room)
+        item.width = content.implicitWidth
+        compare(loader.width, 0)
+    }
+
+    // The label only shows the action's keys; the action keeps answering them.
+    function test_actionShortcutStillTriggers() {
+        const action = createTemporaryObject(actionComponent, testCase, { shortcut: "Ctrl+E" })
+        const item = createTemporaryObject(menuItemComponent, canvas, { action: action })
+        verify(shortcutLoader(item.contentItem).active)
+        keyClick(Qt.Key_E, Qt.ControlModifier)
+        compare(action.triggers, 1)
+    }
+
+    function test_noShortcutText_data() {
+        return [
+            { tag: "platform hides shortcuts", hint: false, shortcut: "Ctrl+E" },
+            { tag: "no action", hint: true },
+            { tag: "action without shortcut", hint: true, action: true },
+            { tag: "icon only", hint: true, shortcut: "Ctrl+E", display: T.AbstractButton.IconOnly },
+        ]
+    }
+
+    function test_noShortcutText(data) {
+        Qt.styleHints.showShortcutsInContextMenus = data.hint
+        const props = {}
+        if (data.shortcut !== undefined || data.action)
+            props.action = createTemporaryObject(actionComponent, testCase, data.shortcut ? { shortcut: data.shortcut } : {})
+        if (data.display !== undefined)
+            props.display = data.display
+        const item = createTemporaryObject(menuItemComponent, canvas, props)
+        const loader = shortcutLoader(item.contentItem)
+        verify(!loader.active)
+        compare(loader.item, null)
+    }
+}

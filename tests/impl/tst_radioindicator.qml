@@ -1,0 +1,181 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
+
+TestCase {
+    id: testCase
+    name: "RadioIndicator"
+    width: 300
+    height: 200
+    visible: true
+    when: windowShown
+
+    Component {
+        id: radioButton
+        T.RadioButton {
+            id: control
+            width: 200
+            height: 50
+            padding: 6
+            indicator: Impl.RadioIndicator {
+                control: control
+            }
+        }
+    }
+
+    function cleanup() {
+        Tesra.Units.reset()
+        Tesra.Settings.reset()
+    }
+
+    function dotOf(indicator) {
+        return indicator.children[1]
+    }
+
+
+    function near(a, b) {
+        return Pixels.near(a, b, Pixels.rounding)
+    }
+
+    // Always odd, so that the dot has a centre pixel.
+    function test_dotSize_data() {
+        return [
+            { tag: "16", height: 16, dot: 7 },
+            { tag: "17", height: 17, dot: 7 },
+            { tag: "18", height: 18, dot: 7 },
+            { tag: "20", height: 20, dot: 9 },
+            { tag: "25", height: 25, dot: 11 },
+        ]
+    }
+
+    function test_dotSize(data) {
+        const control = createTemporaryObject(radioButton, testCase, { checked: true })
+        const indicator = control.indicator
+        indicator.width = data.height
+        indicator.height = data.height
+        compare(indicator.radius, data.height / 2)
+        const dot = dotOf(indicator)
+        compare(dot.width, data.dot)
+        compare(dot.height, data.dot)
+        compare(dot.radius, data.dot / 2)
+        // Centred, on whole pixels.
+        verify(Math.abs(dot.x + dot.width / 2 - data.height / 2) <= 0.5)
+        compare(dot.x, Math.round(dot.x))
+    }
+
+    function test_createdCheckedAtFullScale() {
+        Tesra.Units.shortDuration = 1000
+        const control = createTemporaryObject(radioButton, testCase, { checked: true })
+        const dot = dotOf(control.indicator)
+        verify(dot.visible)
+        compare(dot.scale, 1)
+    }
+
+    // The dot grows in when checked and vanishes at once when unchecked.
+    function test_dotGrowsIn() {
+        Tesra.Units.shortDuration = 500
+        const control = createTemporaryObject(radioButton, testCase)
+        const dot = dotOf(control.indicator)
+        verify(!dot.visible)
+        compare(dot.scale, 0.8)
+        control.checked = true
+        verify(dot.visible)
+        compare(dot.scale, 0.8)
+        tryCompare(dot, "scale", 1, 2000)
+        control.checked = false
+        verify(!dot.visible)
+        compare(dot.scale, 0.8)
+    }
+
+    // Unlike the check box, the circle shows even for a control that cannot be checked.
+    function test_shownWhenNotCheckable() {
+        const control = createTemporaryObject(radioButton, testCase)
+        control.checkable = false
+        verify(control.indicator.visible)
+    }
+
+    function test_highlights_data() {
+        return [
+            { tag: "normal", fill: false, border: false },
+            { tag: "checked", checked: true, fill: true, border: true },
+            { tag: "pressed", press: true, fill: true, border: true },
+            { tag: "hovered", hover: true, fill: false, border: true },
+            { tag: "keyboard focus", tabFocus: true, fill: false, border: true },
+        ]
+    }
+
+    function test_highlights(data) {
+        Qt.styleHints.useHoverEffects = !!data.hover
+        const control = createTemporaryObject(radioButton, testCase, { checked: !!data.checked })
+        Qt.styleHints.useHoverEffects = false
+        const indicator = control.indicator
+        if (data.hover)
+            mouseMove(control, 15, 15)
+        if (data.tabFocus)
+            control.forceActiveFocus(Qt.TabFocusReason)
+        if (data.press)
+            mousePress(control, 15, 15)
+        const theme = indicator.Tesra.Theme
+        tryVerify(() => near(indicator.color, data.fill ? theme.alternateBackgroundColor : theme.backgroundColor))
+        tryVerify(() => near(indicator.border.color, data.border ? theme.focusColor : Impl.Theme.separatorColor()))
+        if (data.press)
+            mouseRelease(control, 15, 15)
+    }
+
+    // Fill, outline and dot in the Button set's colours, read from the rendered circle.
+    function test_buttonColors_data() {
+        return [
+            { tag: "light, unchecked", scheme: "light", checked: false },
+            { tag: "light, checked", scheme: "light", checked: true },
+            { tag: "dark, unchecked", scheme: "dark", checked: false },
+            { tag: "dark, checked", scheme: "dark", checked: true },
+        ]
+    }
+
+    function test_buttonColors(data) {
+        Tesra.Settings.colorScheme = data.scheme
+        const control = createTemporaryObject(radioButton, testCase, { checked: data.checked })
+        const indicator = control.indicator
+        indicator.width = 30
+        indicator.height = 30
+        const button = indicator.Tesra.Theme
+        const window = testCase.Tesra.Theme
+        const fill = data.checked ? button.alternateBackgroundColor : button.backgroundColor
+        verify(!near(fill, data.checked ? window.alternateBackgroundColor : window.backgroundColor))
+
+        const image = grabImage(indicator)
+        // Between the dot (11 across) and the outline.
+        verify(near(image.pixel(7, 15), fill), "fill " + image.pixel(7, 15) + ", expected " + fill)
+        // The outline is antialiased: nearer the expected colour than the other one.
+        const border = data.checked ? button.focusColor : Impl.Theme.separatorColor()
+        const otherBorder = data.checked ? Impl.Theme.separatorColor() : button.focusColor
+        const outline = image.pixel(15, 0)
+        verify(Pixels.distance(outline, border) < Math.min(Pixels.distance(outline, otherBorder), Pixels.distance(outline, fill)),
+               "outline " + outline + ", expected " + border)
+        // A circle: the corners are not painted.
+        verify(!near(image.pixel(2, 2), fill) && !near(image.pixel(2, 2), border), "corner " + image.pixel(2, 2))
+        verify(near(image.pixel(15, 15), data.checked ? button.textColor : fill), "centre " + image.pixel(15, 15))
+    }
+
+    function test_shadowAndFocusRing() {
+        const control = createTemporaryObject(radioButton, testCase)
+        const indicator = control.indicator
+        const shadow = indicator.children[0]
+        const ring = indicator.children[2]
+        compare(shadow.radius, indicator.radius)
+        compare(ring.item, null)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        verify(ring.item)
+        compare(ring.baseRadius, indicator.radius)
+
+        mousePress(control, 15, 15)
+        compare(shadow.opacity, 0)
+        mouseRelease(control, 15, 15)
+        compare(shadow.opacity, 1)
+        control.enabled = false
+        verify(!shadow.visible)
+    }
+}

@@ -1,0 +1,485 @@
+// Tesra.Icon: what a source resolves to, what it draws (size, tint, colour set, device pixel
+// ratio) and when it rasterises. Built twice: at a device pixel ratio of 1 and of 2.
+#include "icon.h"
+#include "palette.h"
+#include "theme.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+#include <memory>
+
+#ifndef ICON_TEST_SCALE
+#define ICON_TEST_SCALE 1
+#endif
+
+using Tesra::Palette;
+
+namespace {
+
+const QColor Background(0x80, 0x80, 0x80);
+
+const QStringList ownIcons = { QStringLiteral("arrow-up"), QStringLiteral("arrow-down"), QStringLiteral("arrow-left"),
+    QStringLiteral("arrow-right"), QStringLiteral("view-refresh"), QStringLiteral("edit-cut"),
+    QStringLiteral("edit-copy"), QStringLiteral("edit-paste"), QStringLiteral("edit-delete"),
+    QStringLiteral("edit-undo"), QStringLiteral("dialog-ok"), QStringLiteral("dialog-ok-apply"),
+    QStringLiteral("dialog-cancel"), QStringLiteral("dialog-close"), QStringLiteral("document-save"),
+    QStringLiteral("document-save-all"), QStringLiteral("document-open"), QStringLiteral("document-revert"),
+    QStringLiteral("help-contents") };
+
+QImage solidImage(const QColor &color, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+// What an icon of ours must look like: the SVG rasterised at the given pixel size, in the
+// tint, over the background.
+QImage reference(const QString &name, int pixels, const QColor &tint)
+{
+    QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        QSvgRenderer(QStringLiteral(":/qt/qml/org/orvik/tesra/icons/%1.svg").arg(name)).render(&painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(icon.rect(), tint);
+    }
+    QImage result(pixels, pixels, QImage::Format_RGB32);
+    result.fill(Background);
+    QPainter(&result).drawImage(0, 0, icon);
+    return result;
+}
+
+int maxDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p(a.pixel(x, y));
+            const QColor q(b.pixel(x, y));
+            worst = qMax(
+                worst, qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))));
+        }
+    }
+    return worst;
+}
+
+int pixelsUnlike(const QImage &image, const QColor &color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) != color;
+    return count;
+}
+
+} // namespace
+
+class IconTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void validity_data();
+    void validity();
+    void validChangesWithSource();
+    void ownIconsDrawCrisplyInTheTextColour_data();
+    void ownIconsDrawCrisplyInTheTextColour();
+    void followsColorSetDisabledAndScheme();
+    void tintOverridesTheTextColour();
+    void drawsFiles();
+    void invalidDrawsNothing();
+    void themeIconsComeFirst();
+    void rasterisesOnlyWhenNeeded();
+    void uncachedIconsRasteriseTheirOwn();
+    void hiddenIconsWaitUntilShown();
+
+private:
+    // Shows the QML in a fresh window; the item named "icon" is returned through icon.
+    QQuickItem *show(const QByteArray &qml, const QUrl &base = QUrl());
+    QImage grab(const QRectF &logical);
+    QColor textColorOf(QQuickItem *item);
+
+    QQmlEngine *m_engine = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
+    QTemporaryDir m_files;
+};
+
+void IconTest::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    // No platform theme may answer for our own names, whatever the machine has installed.
+    QIcon::setThemeSearchPaths({});
+    QIcon::setThemeName(QString());
+    QVERIFY(solidImage(Qt::red, 8).save(m_files.filePath(QStringLiteral("red.png"))));
+    m_engine = new QQmlEngine(this);
+    m_engine->addImportPath(QStringLiteral(CORAVEL_QML_DIR));
+}
+
+void IconTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void IconTest::cleanup()
+{
+    m_window.reset();
+    Palette::instance()->setScheme(QStringLiteral("light"));
+}
+
+QQuickItem *IconTest::show(const QByteArray &qml, const QUrl &base)
+{
+    QQmlComponent component(m_engine);
+    component.setData("import QtQuick\nimport org.orvik.tesra\nimport org.orvik.tesra as Tesra\n" + qml,
+        base.isEmpty() ? QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("icon-test.qml"))) : base);
+    if (!component.isReady()) {
+        qCritical() << component.errorString();
+        return nullptr;
+    }
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    if (!root)
+        return nullptr;
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setColor(Background);
+    m_window->resize(200, 120);
+    root->setParentItem(m_window->contentItem());
+    root->setParent(m_window.get());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return root;
+}
+
+QImage IconTest::grab(const QRectF &logical)
+{
+    const QImage window = m_window->grabWindow();
+    // The software renderer's grab does not carry the ratio it was drawn at.
+    const qreal dpr = m_window->effectiveDevicePixelRatio();
+    if (!qFuzzyCompare(qreal(window.width()), m_window->width() * dpr))
+        qFatal("the grab is not at the window's device pixel ratio");
+    return window.copy(QRectF(logical.topLeft() * dpr, logical.size() * dpr).toRect())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QColor IconTest::textColorOf(QQuickItem *item)
+{
+    return qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(item))->textColor();
+}
+
+void IconTest::validity_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("valid");
+    const QString red = m_files.filePath(QStringLiteral("red.png"));
+    QTest::newRow("own name") << "arrow-down" << true;
+    QTest::newRow("unknown name") << "no-such-icon-anywhere" << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("qrc url") << "qrc:/qt/qml/org/orvik/tesra/icons/edit-cut.svg" << true;
+    QTest::newRow("resource path") << ":/qt/qml/org/orvik/tesra/icons/edit-cut.svg" << true;
+    QTest::newRow("missing resource") << "qrc:/no/such/icon.svg" << false;
+    QTest::newRow("file url") << QUrl::fromLocalFile(red).toString() << true;
+    QTest::newRow("absolute path") << red << true;
+    QTest::newRow("missing file") << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("gone.svg"))).toString()
+                                  << false;
+    QTest::newRow("relative to the document") << "red.png" << true;
+    QTest::newRow("missing relative file") << "gone.png" << false;
+    QTest::newRow("not a local url") << "https://example.org/icon.png" << false;
+}
+
+void IconTest::validity()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, valid);
+    // The document lies in the temporary directory, so relative sources resolve there.
+    QQuickItem *icon = show("Icon {}", QUrl::fromLocalFile(m_files.filePath(QStringLiteral("test.qml"))));
+    QVERIFY(icon);
+    icon->setProperty("source", source);
+    QCOMPARE(icon->property("valid").toBool(), valid);
+}
+
+void IconTest::validChangesWithSource()
+{
+    QQuickItem *icon = show("Icon {}");
+    QVERIFY(icon);
+    QCOMPARE(icon->property("valid").toBool(), false);
+    QCOMPARE(icon->implicitWidth(), 16.0);
+    QCOMPARE(icon->implicitHeight(), 16.0);
+    QSignalSpy validSpy(icon, SIGNAL(validChanged()));
+    QSignalSpy sourceSpy(icon, SIGNAL(sourceChanged()));
+    icon->setProperty("source", QStringLiteral("edit-copy"));
+    QCOMPARE(validSpy.count(), 1);
+    icon->setProperty("source", QStringLiteral("edit-paste"));
+    QCOMPARE(validSpy.count(), 1);
+    QCOMPARE(sourceSpy.count(), 2);
+    icon->setProperty("source", QStringLiteral("edit-paste"));
+    QCOMPARE(sourceSpy.count(), 2);
+    icon->setProperty("source", QStringLiteral("edit-nothing"));
+    QCOMPARE(validSpy.count(), 2);
+    QCOMPARE(icon->property("valid").toBool(), false);
+}
+
+void IconTest::ownIconsDrawCrisplyInTheTextColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    for (const QString &name : ownIcons) {
+        for (int size : { 16, 22, 32 })
+            QTest::addRow("%s %d", qPrintable(name), size) << name << size;
+    }
+}
+
+void IconTest::ownIconsDrawCrisplyInTheTextColour()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QQuickItem *icon = show(
+        QStringLiteral("Icon { x: 4; y: 4; width: %1; height: %1; source: \"%2\" }").arg(size).arg(name).toUtf8());
+    QVERIFY(icon);
+    QVERIFY(icon->property("valid").toBool());
+    const QImage drawn = grab(QRectF(4, 4, size, size));
+    // Rasterised at the size in device pixels, not scaled up from a smaller image.
+    const QImage expected = reference(name, size * ICON_TEST_SCALE, textColorOf(icon));
+    QVERIFY2(maxDifference(drawn, expected) <= 2, qPrintable(QString::number(maxDifference(drawn, expected))));
+    QVERIFY(pixelsUnlike(drawn, Background) > size);
+}
+
+void IconTest::followsColorSetDisabledAndScheme()
+{
+    QQuickItem *root = show(R"(
+        Item {
+            width: 100; height: 50
+            property alias icon: icon
+            Tesra.Theme.colorSet: Tesra.Theme.Selection
+            Tesra.Theme.inherit: false
+            Tesra.Icon { id: icon; x: 4; y: 4; width: 32; height: 32; source: "dialog-close" }
+        })");
+    QVERIFY(root);
+    auto *icon = root->property("icon").value<QQuickItem *>();
+    auto centre = [this] {
+        // Where the two strokes of the cross meet, the icon is fully opaque.
+        return QColor(grab(QRectF(20, 20, 1, 1)).pixel(0, 0));
+    };
+    const QColor selectionText = Palette::instance()->color(TesraTheme::Selection, Tesra::Role::Text, false);
+    QCOMPARE(textColorOf(icon), selectionText);
+    QCOMPARE(centre(), selectionText);
+
+    root->setEnabled(false);
+    const QColor disabled = Palette::instance()->color(TesraTheme::Selection, Tesra::Role::Text, true);
+    QVERIFY(disabled != selectionText);
+    QTRY_COMPARE(centre(), disabled);
+    root->setEnabled(true);
+
+    QVERIFY(Palette::instance()->setScheme(QStringLiteral("dark")));
+    const QColor dark = Palette::instance()->color(TesraTheme::Selection, Tesra::Role::Text, false);
+    QTRY_COMPARE(centre(), dark);
+
+    auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(root));
+    theme->setColorSet(TesraTheme::View);
+    QTRY_COMPARE(centre(), Palette::instance()->color(TesraTheme::View, Tesra::Role::Text, false));
+}
+
+void IconTest::tintOverridesTheTextColour()
+{
+    QQuickItem *icon = show(R"(Icon { x: 4; y: 4; width: 32; height: 32; source: "dialog-close"; color: "#2060c0" })");
+    QVERIFY(icon);
+    QCOMPARE(QColor(grab(QRectF(20, 20, 1, 1)).pixel(0, 0)), QColor(0x20, 0x60, 0xc0));
+    // Back to transparent: the text colour again.
+    icon->setProperty("color", QColor(Qt::transparent));
+    QTRY_COMPARE(QColor(grab(QRectF(20, 20, 1, 1)).pixel(0, 0)), textColorOf(icon));
+}
+
+void IconTest::drawsFiles()
+{
+    const QString red = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("red.png"))).toString();
+    QQuickItem *icon
+        = show(QStringLiteral("Icon { x: 4; y: 4; width: 16; height: 16; source: \"%1\" }").arg(red).toUtf8());
+    QVERIFY(icon);
+    // Raster images are scaled to the item and keep their colours unless tinted.
+    QCOMPARE(pixelsUnlike(grab(QRectF(4, 4, 16, 16)), Qt::red), 0);
+    icon->setProperty("color", QColor(Qt::blue));
+    QTRY_COMPARE(pixelsUnlike(grab(QRectF(4, 4, 16, 16)), Qt::blue), 0);
+}
+
+void IconTest::invalidDrawsNothing()
+{
+    QQuickItem *icon = show(R"(Icon { x: 4; y: 4; width: 32; height: 32; source: "dialog-close" })");
+    QVERIFY(icon);
+    QVERIFY(pixelsUnlike(grab(QRectF(0, 0, 40, 40)), Background) > 0);
+    for (const char *source : { "no-such-icon", "", "file:///no/such/file.svg" }) {
+        icon->setProperty("source", QString::fromLatin1(source));
+        QVERIFY(!icon->property("valid").toBool());
+        QTRY_COMPARE(pixelsUnlike(grab(QRectF(0, 0, 40, 40)), Background), 0);
+        icon->setProperty("source", QStringLiteral("dialog-close"));
+        QTRY_VERIFY(pixelsUnlike(grab(QRectF(0, 0, 40, 40)), Background) > 0);
+    }
+}
+
+void IconTest::themeIconsComeFirst()
+{
+    // A platform theme with one of our names and one of its own, both plain green images.
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    QDir root(themes.path());
+    QVERIFY(root.mkpath(QStringLiteral("coraveltest/16x16/actions")));
+    QFile index(root.filePath(QStringLiteral("coraveltest/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Coravel test\nDirectories=16x16/actions\n\n"
+                "[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    for (const char *name : { "arrow-down", "coravel-theme-only" })
+        QVERIFY(solidImage(Qt::green, 16)
+                    .save(root.filePath(
+                        QStringLiteral("coraveltest/16x16/actions/%1.png").arg(QString::fromLatin1(name)))));
+    QIcon::setThemeSearchPaths({ themes.path() });
+    QIcon::setThemeName(QStringLiteral("coraveltest"));
+    auto restore = qScopeGuard([] {
+        QIcon::setThemeName(QString());
+        QIcon::setThemeSearchPaths({});
+    });
+
+    QQuickItem *row = show(R"(
+        Row {
+            x: 4; y: 4
+            Tesra.Icon { source: "arrow-down" }
+            Tesra.Icon { source: "coravel-theme-only" }
+            Tesra.Icon { width: 32; height: 32; source: "dialog-close" }
+        })");
+    QVERIFY(row);
+    const auto icons = row->childItems();
+    for (QQuickItem *icon : icons)
+        QVERIFY(icon->property("valid").toBool());
+    // The theme's images are drawn as they are: no text colour on them.
+    QCOMPARE(pixelsUnlike(grab(QRectF(4, 4, 16, 16)), Qt::green), 0);
+    QCOMPARE(pixelsUnlike(grab(QRectF(20, 4, 16, 16)), Qt::green), 0);
+    // A name the theme lacks falls back to ours.
+    QCOMPARE(QColor(grab(QRectF(36 + 16, 4 + 16, 1, 1)).pixel(0, 0)), textColorOf(icons.at(2)));
+}
+
+void IconTest::rasterisesOnlyWhenNeeded()
+{
+    // A size no other test uses, so the process-wide cache starts cold for it.
+    const int start = TesraIcon::rasterizationCount();
+    QQuickItem *row = show(R"(
+        Row {
+            Tesra.Icon { width: 27; height: 27; source: "edit-cut" }
+            Tesra.Icon { width: 27; height: 27; source: "edit-cut" }
+        })");
+    QVERIFY(row);
+    QQuickItem *first = row->childItems().at(0);
+    QQuickItem *second = row->childItems().at(1);
+    auto settle = [&] { return QQuickTest::qWaitForPolish(first) && QQuickTest::qWaitForPolish(second); };
+    QVERIFY(settle());
+    // Equal icons share one image.
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 1);
+
+    // Moving or fading is not a reason to rasterise.
+    row->setX(10);
+    first->setOpacity(0.5);
+    QVERIFY(settle());
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 1);
+
+    first->setProperty("color", QColor(Qt::red));
+    second->setProperty("color", QColor(Qt::red));
+    QVERIFY(settle());
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 2);
+
+    first->setSize(QSizeF(29, 29));
+    QVERIFY(settle());
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 3);
+
+    // Back to a size and colour seen before: served from the cache.
+    first->setSize(QSizeF(27, 27));
+    QVERIFY(settle());
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 3);
+
+    first->setProperty("source", QStringLiteral("edit-copy"));
+    QVERIFY(settle());
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 4);
+
+    // A burst of changes costs one rasterisation, at the next frame.
+    second->setProperty("color", QColor(Qt::green));
+    second->setProperty("color", QColor(Qt::blue));
+    second->setSize(QSizeF(31, 31));
+    QVERIFY(settle());
+    QCOMPARE(TesraIcon::rasterizationCount(), start + 5);
+}
+
+void IconTest::uncachedIconsRasteriseTheirOwn()
+{
+    QQuickItem *row = show(R"(
+        Row {
+            Tesra.Icon { width: 25; height: 25; source: "edit-undo"; cache: false }
+            Tesra.Icon { width: 25; height: 25; source: "edit-undo"; cache: false }
+        })");
+    QVERIFY(row);
+    QQuickItem *first = row->childItems().at(0);
+    QQuickItem *second = row->childItems().at(1);
+    QVERIFY(QQuickTest::qWaitForPolish(first));
+    QVERIFY(QQuickTest::qWaitForPolish(second));
+    const int before = TesraIcon::rasterizationCount();
+    first->setProperty("cache", true);
+    second->setProperty("cache", true);
+    QVERIFY(QQuickTest::qWaitForPolish(first));
+    QVERIFY(QQuickTest::qWaitForPolish(second));
+    // Nothing uncached was kept: the first cached one rasterises, the second shares it.
+    QCOMPARE(TesraIcon::rasterizationCount(), before + 1);
+    first->setProperty("cache", false);
+    second->setProperty("cache", false);
+    QVERIFY(QQuickTest::qWaitForPolish(first));
+    QVERIFY(QQuickTest::qWaitForPolish(second));
+    QCOMPARE(TesraIcon::rasterizationCount(), before + 3);
+    QVERIFY(pixelsUnlike(grab(QRectF(25, 0, 25, 25)), Background) > 0);
+}
+
+void IconTest::hiddenIconsWaitUntilShown()
+{
+    QQuickItem *icon = show(R"(Icon { x: 4; y: 4; width: 26; height: 26; source: "help-contents"; visible: false })");
+    QVERIFY(icon);
+    QVERIFY(QQuickTest::qWaitForPolish(icon));
+    const int before = TesraIcon::rasterizationCount();
+    icon->setProperty("color", QColor(Qt::red));
+    icon->setSize(QSizeF(23, 23));
+    QVERIFY(QQuickTest::qWaitForPolish(icon));
+    QCOMPARE(TesraIcon::rasterizationCount(), before);
+    icon->setVisible(true);
+    QTRY_VERIFY(pixelsUnlike(grab(QRectF(4, 4, 23, 23)), Background) > 0);
+    QCOMPARE(TesraIcon::rasterizationCount(), before + 1);
+}
+
+int main(int argc, char **argv)
+{
+    if (ICON_TEST_SCALE != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(ICON_TEST_SCALE));
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtimeDir = QDir::tempPath() + QStringLiteral("/coravel-runtime-tests");
+        QDir().mkpath(runtimeDir);
+        QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
+    }
+    QGuiApplication app(argc, argv);
+    IconTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_icon.moc"

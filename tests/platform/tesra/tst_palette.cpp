@@ -1,0 +1,121 @@
+// The colour schemes: every set gives every colour, and text stays readable on its background.
+#include "colorutils.h"
+#include "palette.h"
+#include "theme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QtTest>
+
+#include <cmath>
+
+using Tesra::Palette;
+using Tesra::Role;
+
+namespace {
+
+double luminance(const QColor &color)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+class PaletteTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Palette::instance()->setScheme(QStringLiteral("light")); }
+
+    void contrast_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("colorSet");
+        const char *sets[] = { "Window", "Button", "View", "Selection", "Tooltip", "Header" };
+        for (const char *scheme : { "light", "dark" })
+            for (int set = 0; set < Tesra::ColorSetCount; ++set)
+                QTest::addRow("%s %s", scheme, sets[set]) << QString::fromLatin1(scheme) << set;
+    }
+
+    void contrast()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(int, colorSet);
+        Palette *palette = Palette::instance();
+        QVERIFY(palette->setScheme(scheme));
+        for (int role = 0; role < int(Role::Count); ++role)
+            QVERIFY(palette->color(colorSet, Role(role), false).isValid());
+        const QColor text = palette->color(colorSet, Role::Text, false);
+        const QColor background = palette->color(colorSet, Role::Background, false);
+        const QColor alternate = palette->color(colorSet, Role::AlternateBackground, false);
+        QVERIFY2(::contrast(text, background) >= 4.5, qPrintable(QString::number(::contrast(text, background))));
+        QVERIFY2(::contrast(text, alternate) >= 4.5, qPrintable(QString::number(::contrast(text, alternate))));
+        const QColor highlight = palette->color(colorSet, Role::Highlight, false);
+        const QColor highlightedText = palette->color(colorSet, Role::HighlightedText, false);
+        QVERIFY2(::contrast(highlightedText, highlight) >= 4.5,
+            qPrintable(QString::number(::contrast(highlightedText, highlight))));
+        // Disabled text is dimmer than enabled text, but still tells itself from the background.
+        const QColor disabledText = palette->color(colorSet, Role::Text, true);
+        QVERIFY(::contrast(disabledText, background) < ::contrast(text, background));
+        QVERIFY(::contrast(disabledText, background) >= 2.0);
+    }
+
+    void schemes()
+    {
+        Palette *palette = Palette::instance();
+        QSignalSpy changed(palette, &Palette::schemeChanged);
+        QVERIFY(!palette->setScheme(QStringLiteral("sepia")));
+        QCOMPARE(palette->scheme(), QStringLiteral("light"));
+        QVERIFY(palette->setScheme(QStringLiteral("dark")));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(palette->setScheme(QStringLiteral("dark")));
+        QCOMPARE(changed.size(), 1);
+        TesraColorUtils utils;
+        QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
+            TesraColorUtils::Dark);
+        QVERIFY(palette->setScheme(QStringLiteral("light")));
+        QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
+            TesraColorUtils::Light);
+    }
+
+    void qtPaletteFollowsTheScheme()
+    {
+        // What reads Qt's palette (the delay button's fill) sees the same scheme.
+        Palette *palette = Palette::instance();
+        for (const char *scheme : { "dark", "light" }) {
+            QVERIFY(palette->setScheme(QString::fromLatin1(scheme)));
+            const QPalette qt = QGuiApplication::palette();
+            QCOMPARE(qt.color(QPalette::Button), palette->color(TesraTheme::Button, Role::Background, false));
+            QCOMPARE(qt.color(QPalette::ButtonText), palette->color(TesraTheme::Button, Role::Text, false));
+            QCOMPARE(qt.color(QPalette::Window), palette->color(TesraTheme::Window, Role::Background, false));
+            QCOMPARE(qt.color(QPalette::Disabled, QPalette::WindowText),
+                palette->color(TesraTheme::Window, Role::Text, true));
+        }
+    }
+
+    void colorUtils()
+    {
+        TesraColorUtils utils;
+        QCOMPARE(utils.brightnessForColor(Qt::white), TesraColorUtils::Light);
+        QCOMPARE(utils.brightnessForColor(Qt::black), TesraColorUtils::Dark);
+        QCOMPARE(utils.linearInterpolation(Qt::black, Qt::white, 0.0), QColor(Qt::black));
+        QCOMPARE(utils.linearInterpolation(Qt::black, Qt::white, 1.0), QColor(Qt::white));
+        const QColor half = utils.linearInterpolation(QColor(0, 0, 0, 0), QColor(200, 100, 50, 255), 0.5);
+        QCOMPARE(half.red(), 100);
+        QCOMPARE(half.green(), 50);
+        QCOMPARE(half.blue(), 25);
+        QCOMPARE(half.alpha(), 128);
+    }
+};
+
+QTEST_MAIN(PaletteTest)
+#include "tst_palette.moc"
