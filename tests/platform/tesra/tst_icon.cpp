@@ -4,6 +4,8 @@
 #include "palette.h"
 #include "theme.h"
 
+#include "quickfixture.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -120,8 +122,7 @@ private:
     QImage grab(const QRectF &logical);
     QColor textColorOf(QQuickItem *item);
 
-    QQmlEngine *m_engine = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
+    QuickFixture m_fixture;
     QTemporaryDir m_files;
 };
 
@@ -132,50 +133,32 @@ void IconTest::initTestCase()
     QIcon::setThemeSearchPaths({});
     QIcon::setThemeName(QString());
     QVERIFY(solidImage(Qt::red, 8).save(m_files.filePath(QStringLiteral("red.png"))));
-    m_engine = new QQmlEngine(this);
-    m_engine->addImportPath(QStringLiteral(CORAVEL_QML_DIR));
 }
 
 void IconTest::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QuickFixture::failOnAnyWarning();
 }
 
 void IconTest::cleanup()
 {
-    m_window.reset();
+    m_fixture.reset();
     Palette::instance()->setScheme(QStringLiteral("light"));
 }
 
 QQuickItem *IconTest::show(const QByteArray &qml, const QUrl &base)
 {
-    QQmlComponent component(m_engine);
-    component.setData("import QtQuick\nimport org.orvik.tesra\nimport org.orvik.tesra as Tesra\n" + qml,
+    return m_fixture.show("import QtQuick\nimport org.orvik.tesra\nimport org.orvik.tesra as Tesra\n" + qml,
+        QSize(200, 120), Background,
         base.isEmpty() ? QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("icon-test.qml"))) : base);
-    if (!component.isReady()) {
-        qCritical() << component.errorString();
-        return nullptr;
-    }
-    auto *root = qobject_cast<QQuickItem *>(component.create());
-    if (!root)
-        return nullptr;
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->setColor(Background);
-    m_window->resize(200, 120);
-    root->setParentItem(m_window->contentItem());
-    root->setParent(m_window.get());
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
-        return nullptr;
-    return root;
 }
 
 QImage IconTest::grab(const QRectF &logical)
 {
-    const QImage window = m_window->grabWindow();
+    const QImage window = m_fixture.window()->grabWindow();
     // The software renderer's grab does not carry the ratio it was drawn at.
-    const qreal dpr = m_window->effectiveDevicePixelRatio();
-    if (!qFuzzyCompare(qreal(window.width()), m_window->width() * dpr))
+    const qreal dpr = m_fixture.window()->effectiveDevicePixelRatio();
+    if (!qFuzzyCompare(qreal(window.width()), m_fixture.window()->width() * dpr))
         qFatal("the grab is not at the window's device pixel ratio");
     return window.copy(QRectF(logical.topLeft() * dpr, logical.size() * dpr).toRect())
         .convertToFormat(QImage::Format_RGB32);

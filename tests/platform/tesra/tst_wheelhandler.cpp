@@ -2,6 +2,8 @@
 // content, and passes on what it cannot use.
 #include "wheelhandler.h"
 
+#include "quickfixture.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointingDevice>
@@ -19,7 +21,6 @@ class WheelHandlerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -33,51 +34,29 @@ private:
     // Sends a wheel event to the window at pos; returns whether an item accepted it.
     bool wheel(QPointF pos, QPoint angleDelta, QPoint pixelDelta = {}, Qt::KeyboardModifiers modifiers = {});
 
-    QQmlEngine *m_engine = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
+    QuickFixture m_fixture;
 };
-
-void WheelHandlerTest::initTestCase()
-{
-    m_engine = new QQmlEngine(this);
-    m_engine->addImportPath(QStringLiteral(CORAVEL_QML_DIR));
-}
 
 void WheelHandlerTest::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QuickFixture::failOnAnyWarning();
 }
 
 void WheelHandlerTest::cleanup()
 {
-    m_window.reset();
+    m_fixture.reset();
 }
 
 QQuickItem *WheelHandlerTest::show(const QByteArray &qml)
 {
-    QQmlComponent component(m_engine);
-    component.setData("import QtQuick\nimport org.orvik.tesra as Tesra\n" + qml,
-        QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("wheel-test.qml"))));
-    auto *root = qobject_cast<QQuickItem *>(component.create());
-    if (!root) {
-        qCritical() << component.errorString();
-        return nullptr;
-    }
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(200, 200);
-    root->setParentItem(m_window->contentItem());
-    root->setParent(m_window.get());
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
-        return nullptr;
-    return root;
+    return m_fixture.show("import QtQuick\nimport org.orvik.tesra as Tesra\n" + qml, QSize(200, 200));
 }
 
 bool WheelHandlerTest::wheel(QPointF pos, QPoint angleDelta, QPoint pixelDelta, Qt::KeyboardModifiers modifiers)
 {
-    QWheelEvent event(
-        pos, m_window->mapToGlobal(pos), pixelDelta, angleDelta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(m_window.get(), &event);
+    QWheelEvent event(pos, m_fixture.window()->mapToGlobal(pos), pixelDelta, angleDelta, Qt::NoButton, modifiers,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_fixture.window(), &event);
     return event.isAccepted();
 }
 
