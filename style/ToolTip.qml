@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.ToolTip {
+    id: control
+
+    // Text wraps at 63.5 mm (2.5 in) of screen.
+    readonly property real __preferredWidth: Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
+
+    // A text that fits on one line gets its own width; a longer one wraps at the width of its
+    // first line, so the first line is the longest. Widths round up, so nothing wraps early.
+    contentWidth: __measuredWidth > 0 ? __measuredWidth
+        : implicitContentWidth > 0 || contentChildren.length !== 1 ? Math.ceil(implicitContentWidth)
+        : Math.ceil(contentChildren[0].implicitWidth)
+
+    // Nothing to measure once the content item is replaced.
+    readonly property ToolTipLabel __label: contentItem as ToolTipLabel
+    readonly property real __measuredWidth: __label ? Math.ceil(__label.contentWidthSource.contentWidth + 1) : 0
+
+    // The label holds a hidden copy of its text, cut to the first line at the preferred width.
+    component ToolTipLabel: Label {
+        id: label
+
+        property real preferredWidth
+        property alias contentWidthSource: contentWidthSource
+
+        Text {
+            id: contentWidthSource
+            visible: false
+            width: label.preferredWidth
+            maximumLineCount: 1
+            text: label.text
+            font: label.font
+            wrapMode: label.wrapMode
+            renderType: label.renderType
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            elide: label.elide
+            fontSizeMode: label.fontSizeMode
+            lineHeight: label.lineHeight
+            lineHeightMode: label.lineHeightMode
+            minimumPixelSize: label.minimumPixelSize
+            minimumPointSize: label.minimumPointSize
+            style: label.style
+            textFormat: label.textFormat
+        }
+    }
+
+    Tesra.Theme.colorSet: Tesra.Theme.Tooltip
+    Tesra.Theme.inherit: false
+
+    // Centred just above its parent, over other popups.
+    x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
+    y: -implicitHeight - Tesra.Units.smallSpacing
+    z: 999
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    padding: Tesra.Units.mediumSpacing
+    horizontalPadding: Impl.Units.mediumHorizontalPadding
+
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+    delay: Tesra.Units.toolTipDelay
+
+    enter: Transition {
+        OpacityAnimator {
+            from: 0
+            to: 1
+            easing.type: Easing.OutCubic
+            duration: Tesra.Units.shortDuration
+        }
+    }
+
+    exit: Transition {
+        OpacityAnimator {
+            from: 1
+            to: 0
+            easing.type: Easing.InCubic
+            duration: Tesra.Units.shortDuration
+        }
+    }
+
+    contentItem: ToolTipLabel {
+        text: control.text
+        font: control.font
+        wrapMode: Text.WordWrap
+        preferredWidth: control.__preferredWidth
+    }
+
+    background: Rectangle {
+        implicitWidth: implicitHeight
+        implicitHeight: Impl.Units.mediumControlHeight
+        radius: Impl.Units.smallRadius
+        color: Tesra.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+
+        Impl.LargeShadow {
+            radius: Impl.Units.smallRadius
+        }
+    }
+
+    T.Overlay.modal: Impl.OverlayModalBackground {}
+    T.Overlay.modeless: Impl.OverlayDimBackground {}
+}

@@ -1,0 +1,160 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import org.orvik.tesra as Tesra
+
+// The button box: standard button icons on every change, button widths, its background inside
+// and outside popups, and its buttons' signals.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Component {
+        id: boxComponent
+        DialogButtonBox {
+            width: 400
+        }
+    }
+
+    Component {
+        id: ownIconComponent
+        DialogButtonBox {
+            width: 400
+            Button {
+                text: "Keep"
+                icon.name: "edit-copy"
+            }
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        Dialog {
+            standardButtons: Dialog.Ok | Dialog.Cancel
+        }
+    }
+
+    TestCase {
+        name: "DialogButtonBox"
+        when: windowShown
+
+        function cleanup() {
+            Tesra.Settings.reset()
+        }
+
+        function test_standardIcons_data() {
+            return [
+                { tag: "Ok", buttons: [Dialog.Ok], icons: ["dialog-ok"] },
+                { tag: "Retry", buttons: [Dialog.Retry], icons: ["view-refresh"] },
+                { tag: "Save, Discard, Cancel", buttons: [Dialog.Save, Dialog.Discard, Dialog.Cancel],
+                  icons: ["document-save", "edit-delete", "dialog-cancel"] },
+                { tag: "Yes, No", buttons: [Dialog.Yes, Dialog.No], icons: ["dialog-ok-apply", "dialog-cancel"] },
+                { tag: "Help, Reset, RestoreDefaults", buttons: [Dialog.Help, Dialog.Reset, Dialog.RestoreDefaults],
+                  icons: ["help-contents", "edit-undo", "document-revert"] },
+                { tag: "Open, Close, Apply", buttons: [Dialog.Open, Dialog.Close, Dialog.Apply],
+                  icons: ["document-open", "dialog-close", "dialog-ok-apply"] },
+                { tag: "to all, Abort, Ignore", buttons: [Dialog.YesToAll, Dialog.NoToAll, Dialog.Abort, Dialog.Ignore, Dialog.SaveAll],
+                  icons: ["dialog-ok", "dialog-cancel", "dialog-cancel", "dialog-cancel", "document-save-all"] },
+            ]
+        }
+        function test_standardIcons(data) {
+            let flags = 0
+            for (let i = 0; i < data.buttons.length; ++i)
+                flags |= data.buttons[i]
+            const box = createTemporaryObject(boxComponent, root, { standardButtons: flags })
+            verify(box)
+            compare(box.count, data.buttons.length)
+            for (let i = 0; i < data.buttons.length; ++i)
+                compare(box.standardButton(data.buttons[i]).icon.name, data.icons[i])
+        }
+
+        function test_iconsAfterSwitching() {
+            const box = createTemporaryObject(boxComponent, root, { standardButtons: Dialog.Ok })
+            compare(box.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+            box.standardButtons = Dialog.Ok | Dialog.Cancel
+            compare(box.count, 2)
+            compare(box.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+            compare(box.standardButton(Dialog.Cancel).icon.name, "dialog-cancel")
+            box.standardButtons = Dialog.Retry
+            compare(box.standardButton(Dialog.Retry).icon.name, "view-refresh")
+            box.standardButtons = 0
+            compare(box.count, 0)
+        }
+
+        function test_ownIconKept() {
+            const box = createTemporaryObject(ownIconComponent, root)
+            box.standardButtons = Dialog.Ok
+            const own = box.itemAt(0).text === "Keep" ? box.itemAt(0) : box.itemAt(1)
+            compare(own.icon.name, "edit-copy")
+            compare(box.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+        }
+
+        function test_iconsInOpenDialog() {
+            const dialog = createTemporaryObject(dialogComponent, root)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            dialog.standardButtons = Dialog.Ok | Dialog.Cancel | Dialog.Apply
+            compare(dialog.standardButton(Dialog.Apply).icon.name, "dialog-ok-apply")
+            compare(dialog.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+            dialog.close()
+        }
+
+        function test_buttonWidths() {
+            const box = createTemporaryObject(boxComponent, root, { standardButtons: Dialog.Ok | Dialog.Cancel })
+            waitForRendering(box)
+            for (let i = 0; i < box.count; ++i) {
+                const button = box.itemAt(i)
+                compare(button.width, Math.round(Math.min(button.implicitWidth,
+                    box.availableWidth / box.count - box.spacing * (box.count - 1))))
+            }
+            // A narrow box squeezes its buttons instead of overflowing.
+            box.width = 120
+            for (let i = 0; i < box.count; ++i) {
+                const button = box.itemAt(i)
+                verify(button.width <= box.availableWidth / 2)
+                verify(button.width < button.implicitWidth)
+            }
+        }
+
+        function test_background() {
+            const box = createTemporaryObject(boxComponent, root, { standardButtons: Dialog.Ok })
+            // Outside a popup: square and opaque in the colours around it.
+            verify(!box.__isInPopup)
+            compare(box.background.radius, 0)
+            compare(box.background.color, box.Tesra.Theme.backgroundColor)
+            compare(box.implicitHeight, Math.max(box.background.implicitHeight, box.contentHeight + box.topPadding + box.bottomPadding))
+            // In a dialog's footer: transparent, rounded on its outer corners only.
+            const dialog = createTemporaryObject(dialogComponent, root)
+            const footer = dialog.footer
+            verify(footer.__isInPopup)
+            verify(footer.__isFooter)
+            compare(footer.background.color.a, 0)
+            compare(footer.background.corners.bottomLeftRadius, footer.background.radius)
+            compare(footer.background.corners.topLeftRadius, 0)
+            verify(footer.background.radius > 0)
+            // As a header it rounds the top.
+            box.position = DialogButtonBox.Header
+            verify(box.__isHeader)
+            compare(box.background.corners.topLeftRadius, box.background.radius)
+        }
+
+        function test_signals() {
+            const box = createTemporaryObject(boxComponent, root, { standardButtons: Dialog.Ok | Dialog.Cancel })
+            const accepted = createTemporaryObject(signalSpyComponent, root, { target: box, signalName: "accepted" })
+            const rejected = createTemporaryObject(signalSpyComponent, root, { target: box, signalName: "rejected" })
+            waitForRendering(box)
+            mouseClick(box.standardButton(Dialog.Ok))
+            compare(accepted.count, 1)
+            mouseClick(box.standardButton(Dialog.Cancel))
+            compare(rejected.count, 1)
+        }
+
+        Component {
+            id: signalSpyComponent
+            SignalSpy {}
+        }
+    }
+}
