@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.Pane {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    padding: Impl.Units.veryLargeSpacing
+
+    background: Rectangle {
+        color: Tesra.Theme.backgroundColor
+    }
+}
