@@ -1,11 +1,23 @@
 pragma Singleton
 
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
 
-// The style's own metrics, derived from the framework's spacing units and the default font.
+// The style's own metrics, derived from the framework's spacing units and the default font,
+// and the rules that several controls share: each is written here once and every control
+// reads it (a typed function of this singleton compiles to C++ in the callers' bindings).
 QtObject {
     id: units
+
+    // What a control's mnemonic does when its key is pressed.
+    enum MnemonicAction {
+        Click, // runs the control's action, or emits clicked
+        Toggle, // toggle()
+        Check, // checks, never unchecks
+        ToggleOrClick // toggle() when checkable, else emits clicked
+    }
 
     property int smallBorder: 1
     property int mediumBorder: smallBorder * 2
@@ -48,6 +60,80 @@ QtObject {
         font: units.Tesra.Theme.defaultFont
         // Measured again whenever the font changes; the call alone would not notice.
         readonly property real fullWidthCharWidth: font, units.fontMetrics.tightBoundingRect("＿").width
+    }
+
+    // Side padding rule of buttons and delegates: a side where the text meets the frame gets
+    // the wider `unit`, a side where an icon or an indicator stands keeps horizontalPadding.
+    // Read from the control's own display, icon and text: its content settles only after the
+    // control does. A content item of another kind shows no icon or label of ours, so only
+    // the display modes that put text at the side count then.
+    function leftSidePadding(control: T.AbstractButton, unit: real): real {
+        if (control.display === T.AbstractButton.TextOnly || control.display === T.AbstractButton.TextUnderIcon)
+            return unit
+        return control.display === T.AbstractButton.TextBesideIcon && control.icon.name === ""
+            && (control.icon.source + "") === "" && (control.contentItem as Impl.IconLabelLayout)
+            ? unit : control.horizontalPadding
+    }
+    // endIndicator: the control's indicator stands at that side (check, radio and switch
+    // delegates); while it is shown it meets the frame there, not the text.
+    function rightSidePadding(control: T.AbstractButton, unit: real, endIndicator: bool): real {
+        if (endIndicator && (control.indicator ? control.indicator.visible : false))
+            return control.horizontalPadding
+        return control.text !== "" && control.display !== T.AbstractButton.IconOnly
+            && (control.contentItem as Impl.IconLabelLayout)
+            ? unit : control.horizontalPadding
+    }
+
+    // Mnemonic shortcut rule. A control states its attached Tesra.MnemonicData (enabled,
+    // controlType, label) and calls this from its Tesra.MnemonicData.onSequenceChanged; the
+    // Shortcut is made on the first key the framework gives it, so that the many controls
+    // that never get one carry none.
+    function updateMnemonicShortcut(control: T.AbstractButton, action: int) {
+        if (control.Tesra.MnemonicData.sequence === "")
+            return
+        for (var i = 0; i < control.resources.length; ++i) {
+            if (control.resources[i] instanceof Shortcut && control.resources[i].objectName === "mnemonicShortcut")
+                return
+        }
+        control.resources.push(__mnemonicShortcut.createObject(control, { control: control, action: action }))
+    }
+
+    property Component __mnemonicShortcut: Component {
+        Shortcut {
+            property T.AbstractButton control
+            property int action
+
+            objectName: "mnemonicShortcut"
+            sequence: control.Tesra.MnemonicData.sequence
+            // A text with its own "&x" marker is left to the template's mnemonic handling.
+            enabled: !/\&[^\&]/.test(control.text)
+            onActivated: {
+                switch (action) {
+                case Units.Toggle:
+                    control.toggle()
+                    break
+                case Units.Check:
+                    // Like a click on a radio button, through the template, so that a binding
+                    // on checked survives.
+                    if (!control.checked)
+                        control.toggle()
+                    break
+                case Units.ToggleOrClick:
+                    if (control.checkable)
+                        control.toggle()
+                    else
+                        control.clicked()
+                    break
+                default:
+                    // A control driven by an action runs it, and the template then emits
+                    // clicked itself.
+                    if (control.action !== null)
+                        control.action.trigger(control)
+                    else
+                        control.clicked()
+                }
+            }
+        }
     }
 
     // Snaps a check mark's size to a multiple of 6, then takes two thirds of it.

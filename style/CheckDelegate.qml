@@ -15,8 +15,8 @@ T.CheckDelegate {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding where it meets the row's edge.
-    leftPadding: __startPadding()
-    rightPadding: __endPadding()
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
@@ -38,18 +38,5 @@ T.CheckDelegate {
 
     background: Impl.DelegateBackground {
         control: control
-    }
-
-    function __startPadding(): real {
-        const content = contentItem as Impl.IconLabelContent
-        return (content !== null && !content.hasIcon && content.textBesideIcon)
-            || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
-            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    }
-    function __endPadding(): real {
-        const content = contentItem as Impl.IconLabelContent
-        return content !== null && content.hasLabel && display !== T.AbstractButton.IconOnly
-            && !(indicator && indicator.visible)
-            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     }
 }

@@ -21,17 +21,8 @@ T.DelayButton {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the frame.
-    leftPadding: {
-        const content = contentItem as Impl.IconLabelContent
-        return (content !== null && !content.hasIcon && content.textBesideIcon)
-            || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
-            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    }
-    rightPadding: {
-        const content = contentItem as Impl.IconLabelContent
-        return content !== null && content.hasLabel && display !== T.AbstractButton.IconOnly
-            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    }
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
@@ -40,19 +31,7 @@ T.DelayButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
-
-    // A text with its own "&x" marker is left to the template's mnemonic handling. A button
-    // driven by an action runs it, and the template then emits clicked itself.
-    Shortcut {
-        sequence: control.Tesra.MnemonicData.sequence
-        enabled: !/\&[^\&]/.test(control.text)
-        onActivated: {
-            if (control.action !== null)
-                control.action.trigger(control)
-            else
-                control.clicked()
-        }
-    }
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
 
     // Pressing fills the rest of the delay at an even rate; letting go early empties the fill
     // in 30 % of the time it took to build up.

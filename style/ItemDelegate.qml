@@ -15,8 +15,8 @@ T.ItemDelegate {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding where it meets the row's edge.
-    leftPadding: __startPadding()
-    rightPadding: __endPadding()
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
@@ -29,17 +29,5 @@ T.ItemDelegate {
 
     background: Impl.DelegateBackground {
         control: control
-    }
-
-    function __startPadding(): real {
-        const content = contentItem as Impl.IconLabelContent
-        return (content !== null && !content.hasIcon && content.textBesideIcon)
-            || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
-            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    }
-    function __endPadding(): real {
-        const content = contentItem as Impl.IconLabelContent
-        return content !== null && content.hasLabel && display !== T.AbstractButton.IconOnly
-            ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     }
 }

@@ -25,18 +25,7 @@ T.RadioButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.text
-
-    // A text with its own "&x" marker is left to the template's mnemonic handling.
-    Shortcut {
-        sequence: control.Tesra.MnemonicData.sequence
-        enabled: !/\&[^\&]/.test(control.text)
-        // Like a click on a radio button: it checks, never unchecks. Checked through the
-        // template, as a click is, so that a binding on checked survives.
-        onActivated: {
-            if (!control.checked)
-                control.toggle()
-        }
-    }
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Check)
 
     indicator: Impl.RadioIndicator {
         control: control

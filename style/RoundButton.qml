@@ -27,19 +27,7 @@ T.RoundButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
-
-    // A text with its own "&x" marker is left to the template's mnemonic handling. A button
-    // driven by an action runs it, and the template then emits clicked itself.
-    Shortcut {
-        sequence: control.Tesra.MnemonicData.sequence
-        enabled: !/\&[^\&]/.test(control.text)
-        onActivated: {
-            if (control.action !== null)
-                control.action.trigger(control)
-            else
-                control.clicked()
-        }
-    }
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
 
     contentItem: Impl.IconLabelContent {
         control: control

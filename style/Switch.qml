@@ -23,13 +23,7 @@ T.Switch {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.text
-
-    // A text with its own "&x" marker is left to the template's mnemonic handling.
-    Shortcut {
-        sequence: control.Tesra.MnemonicData.sequence
-        enabled: !/\&[^\&]/.test(control.text)
-        onActivated: control.toggle()
-    }
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Toggle)
 
     indicator: Impl.SwitchIndicator {
         control: control

@@ -25,17 +25,8 @@ T.ToolButton {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the frame.
-    leftPadding: {
-        const content = contentItem as Impl.IconLabelContent
-        return (content !== null && !content.hasIcon && content.textBesideIcon)
-            || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
-            ? Impl.Units.largeHorizontalPadding : horizontalPadding
-    }
-    rightPadding: {
-        const content = contentItem as Impl.IconLabelContent
-        return content !== null && content.hasLabel && display !== T.AbstractButton.IconOnly
-            ? Impl.Units.largeHorizontalPadding : horizontalPadding
-    }
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.largeHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.largeHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
@@ -44,19 +35,7 @@ T.ToolButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
-
-    // A text with its own "&x" marker is left to the template's mnemonic handling. A button
-    // driven by an action runs it, and the template then emits clicked itself.
-    Shortcut {
-        sequence: control.Tesra.MnemonicData.sequence
-        enabled: !/\&[^\&]/.test(control.text)
-        onActivated: {
-            if (control.action !== null)
-                control.action.trigger(control)
-            else
-                control.clicked()
-        }
-    }
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
 
     contentItem: Impl.IconLabelContent {
         control: control

@@ -59,6 +59,8 @@ Item {
             return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
         }
 
+        // The control's Shortcut appears with its first key, announced once the framework's
+        // assignment pass has run.
         function shortcutOf(control) {
             return Array.from(control.resources).find(object => object instanceof Shortcut)
         }
@@ -119,6 +121,7 @@ Item {
             const control = createTemporaryObject(buttonComponent, root, { text: data.text, checkable: true })
             tryCompare(control.Tesra.MnemonicData, "sequence", "Alt+S")
             compare(control.contentItem.text, data.label)
+            tryVerify(() => shortcutOf(control) !== undefined, 1000, "a Shortcut once there is a key")
             const shortcut = shortcutOf(control)
             compare(shortcut.enabled, data.enabled)
             compare(shortcut.sequence, "Alt+S")
@@ -143,7 +146,9 @@ Item {
             const control = createTemporaryObject(buttonComponent, root, Object.assign({ text: "Save" }, data.props))
             const clicks = spy(control, "clicked")
             compare(control.Tesra.MnemonicData.sequence, "")
-            compare(shortcutOf(control).sequence, "")
+            // No key, no Shortcut: most controls of a big window never get one.
+            wait(0)
+            compare(shortcutOf(control), undefined)
             keyClick(Qt.Key_S, Qt.AltModifier)
             compare(clicks.count, 0)
 

@@ -213,6 +213,7 @@ TestCase {
     function test_mnemonicPattern(data) {
         const control = createTemporaryObject(checkBoxComponent, ltrArea, { text: data.text })
         const clicked = createTemporaryObject(signalSpyComponent, testCase, { target: control, signalName: "clicked" })
+        tryVerify(() => shortcutOf(control) !== undefined, 1000, "a Shortcut once there is a key")
         compare(shortcutOf(control).enabled, data.enabled)
         // With both the template and the style grabbing one key, neither would get it.
         keyClick(data.key, Qt.AltModifier)
