@@ -17,15 +17,15 @@ class TesraIcon : public QQuickItem
     // An icon name ("arrow-down"), or a URL or path ("qrc:/...", "file:///...", "icons/a.svg";
     // relative ones resolve against the document). A string with '/' or ':' in it, or one
     // ending in an image suffix, is a URL; anything else is a name.
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     // Paints every opaque pixel of the icon in this colour. Transparent (the default) tints
     // only our own monochrome icons, in the text colour of the item's colour set.
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
     // Shares the rasterised image (and, per window, its texture) with every icon of the same
     // source, pixel size and colour.
-    Q_PROPERTY(bool cache READ cache WRITE setCache NOTIFY cacheChanged)
+    Q_PROPERTY(bool cache READ cache WRITE setCache NOTIFY cacheChanged FINAL)
     // False when the source names nothing that can be drawn; such an icon draws nothing.
-    Q_PROPERTY(bool valid READ isValid NOTIFY validChanged)
+    Q_PROPERTY(bool valid READ isValid NOTIFY validChanged FINAL)
     QML_NAMED_ELEMENT(Icon)
 
 public:

@@ -18,14 +18,14 @@ class TesraMnemonicData : public QObject
 {
     Q_OBJECT
     // Only enabled holders take part; the style binds this to the control's enabled && visible.
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged FINAL)
     // Plain text; "&x" asks for x as the mnemonic and "&&" stands for a literal ampersand.
-    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged FINAL)
     // "Alt+<key>", or empty when the holder has no mnemonic.
-    Q_PROPERTY(QString sequence READ sequence NOTIFY sequenceChanged)
+    Q_PROPERTY(QString sequence READ sequence NOTIFY sequenceChanged FINAL)
     // The label as rich text with the mnemonic character in <u>..</u>; always escaped.
-    Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged)
+    Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged FINAL)
     QML_NAMED_ELEMENT(MnemonicData)
     QML_UNCREATABLE("MnemonicData is only available as an attached property")
     QML_ATTACHED(TesraMnemonicData)

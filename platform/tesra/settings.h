@@ -12,12 +12,12 @@ class QQmlEngine;
 class TesraSettings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool tabletMode READ tabletMode WRITE setTabletMode NOTIFY tabletModeChanged)
+    Q_PROPERTY(bool tabletMode READ tabletMode WRITE setTabletMode NOTIFY tabletModeChanged FINAL)
     Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput WRITE setHasTransientTouchInput NOTIFY
-            hasTransientTouchInputChanged)
-    Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged)
+            hasTransientTouchInputChanged FINAL)
+    Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged FINAL)
     // "light" or "dark"; the environment variable TESRA_COLOR_SCHEME picks the first one.
-    Q_PROPERTY(QString colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged)
+    Q_PROPERTY(QString colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged FINAL)
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
 

@@ -4,302 +4,192 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 using Tesra::Palette;
 using Tesra::Role;
 
-namespace {
-// The engine files an attached object only once its constructor has returned; until then a
-// lookup of the item's theme has to be told about the one being built.
-thread_local QObject *constructingAttachee = nullptr;
-thread_local TesraTheme *constructingTheme = nullptr;
-
-TesraTheme *themeOf(QObject *object)
+class TesraThemePrivate
 {
-    if (object == constructingAttachee)
-        return constructingTheme;
-    return qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(object, false));
+public:
+    bool follows() const { return inherit || colorSet < 0; }
+    int ownSet() const { return colorSet >= 0 && colorSet < Tesra::ColorSetCount ? colorSet : TesraTheme::Window; }
+
+    int colorSet = TesraTheme::Window; // as written
+    int effectiveSet = TesraTheme::Window; // in effect; kept up to date once attached
+    bool inherit = true;
+    bool useAlternateBackgroundColor = false;
+    bool resolved = false;
+    bool disabled = false;
+    bool fontWatched = false;
+};
+
+namespace {
+QQmlAttachedPropertiesFunc themeLookup()
+{
+    static const QQmlAttachedPropertiesFunc lookup
+        = qmlAttachedPropertiesFunction(nullptr, &TesraTheme::staticMetaObject);
+    return lookup;
 }
 } // namespace
 
 TesraTheme::TesraTheme(QObject *attachee)
-    : QObject(attachee)
-    , m_attachee(attachee)
-    , m_item(qobject_cast<QQuickItem *>(attachee))
+    : TesraAttachedObject(attachee, themeLookup())
+    , d(std::make_unique<TesraThemePrivate>())
 {
     // A theme that appears on an item may now be the nearest one for themes below it that
     // already resolved past this item.
-    if (m_item && !m_item->childItems().isEmpty()) {
-        constructingAttachee = attachee;
-        constructingTheme = this;
-        refreshDescendants(m_item);
-        constructingAttachee = nullptr;
-        constructingTheme = nullptr;
-    }
+    adoptChildren();
 }
 
-TesraTheme::~TesraTheme()
-{
-    unwatchChain();
-}
+TesraTheme::~TesraTheme() = default;
 
 TesraTheme *TesraTheme::qmlAttachedProperties(QObject *object)
 {
     return new TesraTheme(object);
 }
 
-void TesraTheme::refreshDescendants(QQuickItem *item)
+void TesraTheme::attaching()
 {
-    const auto children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (TesraTheme *theme = themeOf(child)) {
-            if (theme->m_watching)
-                theme->refresh();
-        } else {
-            refreshDescendants(child);
-        }
+    connect(Palette::instance(), &Palette::schemeChanged, this, &TesraTheme::colorsChanged);
+    if (QQuickItem *item = attacheeItem()) {
+        d->disabled = !item->isEnabled();
+        connect(item, &QQuickItem::enabledChanged, this, &TesraTheme::updateDisabled);
     }
 }
 
-int TesraTheme::colorSet() const
+void TesraTheme::attachedParentChange(TesraAttachedObject *, TesraAttachedObject *)
 {
-    return effectiveSet();
+    inheritColorSet();
+}
+
+int TesraTheme::colorSet()
+{
+    attach();
+    return d->effectiveSet;
 }
 
 void TesraTheme::setColorSet(int colorSet)
 {
-    if (colorSet == m_colorSet)
+    if (colorSet == d->colorSet)
         return;
-    m_colorSet = colorSet;
-    refresh();
+    d->colorSet = colorSet;
+    if (d->resolved)
+        inheritColorSet();
+    else
+        Q_EMIT colorSetChanged();
+}
+
+bool TesraTheme::inherit() const
+{
+    return d->inherit;
 }
 
 void TesraTheme::setInherit(bool inherit)
 {
-    if (inherit == m_inherit)
+    if (inherit == d->inherit)
         return;
-    m_inherit = inherit;
+    d->inherit = inherit;
     Q_EMIT inheritChanged();
-    refresh();
+    if (d->resolved)
+        inheritColorSet();
+}
+
+bool TesraTheme::useAlternateBackgroundColor() const
+{
+    return d->useAlternateBackgroundColor;
 }
 
 void TesraTheme::setUseAlternateBackgroundColor(bool use)
 {
-    if (use == m_useAlternateBackgroundColor)
+    if (use == d->useAlternateBackgroundColor)
         return;
-    m_useAlternateBackgroundColor = use;
+    d->useAlternateBackgroundColor = use;
     Q_EMIT useAlternateBackgroundColorChanged();
 }
 
-TesraTheme *TesraTheme::findParentTheme(QList<QObject *> *chain) const
+void TesraTheme::inheritColorSet()
 {
-    if (m_item) {
-        QQuickItem *top = m_item;
-        for (QQuickItem *ancestor = m_item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-            if (TesraTheme *theme = themeOf(ancestor))
-                return theme;
-            if (chain)
-                chain->append(ancestor);
-            top = ancestor;
-        }
-        if (QQuickWindow *window = top->window()) {
-            if (TesraTheme *theme = themeOf(window))
-                return theme;
-        }
-        return nullptr;
-    }
-    // Windows and plain objects: a window inherits from its transient parent, an object from
-    // its QObject parent chain.
-    if (auto *window = qobject_cast<QWindow *>(m_attachee)) {
-        for (QWindow *w = window->transientParent(); w; w = w->transientParent()) {
-            if (TesraTheme *theme = themeOf(w))
-                return theme;
-        }
-        return nullptr;
-    }
-    for (QObject *ancestor = m_attachee ? m_attachee->parent() : nullptr; ancestor; ancestor = ancestor->parent()) {
-        if (TesraTheme *theme = themeOf(ancestor))
-            return theme;
-    }
-    return nullptr;
-}
-
-void TesraTheme::resolve() const
-{
-    m_resolved = true;
-    const bool follows = m_inherit || m_colorSet < 0;
-    TesraTheme *parentTheme = nullptr;
-    if (follows)
-        parentTheme = findParentTheme(nullptr);
-    m_parentTheme = parentTheme;
-    if (follows && parentTheme)
-        m_effectiveSet = parentTheme->effectiveSet();
-    else
-        m_effectiveSet = (m_colorSet >= 0 && m_colorSet < Tesra::ColorSetCount) ? m_colorSet : Window;
-}
-
-int TesraTheme::effectiveSet() const
-{
-    watch();
-    if (!m_resolved)
-        resolve();
-    return m_effectiveSet;
-}
-
-void TesraTheme::unwatchChain() const
-{
-    for (const Link &link : std::as_const(m_chainLinks))
-        QObject::disconnect(link.connection);
-    m_chainLinks.clear();
-    QObject::disconnect(m_windowLink.connection);
-    m_windowLink = { nullptr, {} };
-    QObject::disconnect(m_watchedThemeConnection);
-    m_watchedThemeConnection = {};
-    m_watchedTheme.clear();
-}
-
-void TesraTheme::watch() const
-{
-    if (m_watching)
-        return;
-    m_watching = true;
-    auto *self = const_cast<TesraTheme *>(this);
-    if (!m_watchingSelf) {
-        m_watchingSelf = true;
-        connect(Palette::instance(), &Palette::schemeChanged, self, &TesraTheme::colorsChanged);
-        if (m_item) {
-            m_disabled = !m_item->isEnabled();
-            connect(m_item, &QQuickItem::enabledChanged, self, &TesraTheme::updateDisabled);
-            connect(m_item, &QQuickItem::parentChanged, self, &TesraTheme::refresh);
-        }
-    }
-    watchChain();
-}
-
-void TesraTheme::watchChain() const
-{
-    // Anything between this object and the theme it follows can be reparented, and the
-    // followed theme can change its own set: watch both. Links that are still in place keep
-    // their connections; a connection whose sender is gone no longer counts as in place, even
-    // if another object took the sender's address.
-    auto *self = const_cast<TesraTheme *>(this);
-    QList<QObject *> chain;
-    TesraTheme *parentTheme = findParentTheme(&chain);
-    if (m_item) {
-        qsizetype kept = 0;
-        const qsizetype common = qMin(chain.size(), m_chainLinks.size());
-        while (kept < common && m_chainLinks.at(kept).object == chain.at(kept) && m_chainLinks.at(kept).connection)
-            ++kept;
-        for (qsizetype i = kept; i < m_chainLinks.size(); ++i)
-            QObject::disconnect(m_chainLinks.at(i).connection);
-        m_chainLinks.resize(kept);
-        for (qsizetype i = kept; i < chain.size(); ++i) {
-            QObject *link = chain.at(i);
-            m_chainLinks.append({ link,
-                connect(static_cast<QQuickItem *>(link), &QQuickItem::parentChanged, self, &TesraTheme::refresh) });
-        }
-        QObject *top = chain.isEmpty() ? m_item : chain.last();
-        if (m_windowLink.object != top || !m_windowLink.connection) {
-            QObject::disconnect(m_windowLink.connection);
-            m_windowLink = { top,
-                connect(static_cast<QQuickItem *>(top), &QQuickItem::windowChanged, self, &TesraTheme::refresh) };
-        }
-    }
-    if (parentTheme)
-        parentTheme->watch();
-    if (parentTheme != m_watchedTheme || (parentTheme && !m_watchedThemeConnection)) {
-        QObject::disconnect(m_watchedThemeConnection);
-        m_watchedThemeConnection = {};
-        m_watchedTheme = parentTheme;
-        if (parentTheme)
-            m_watchedThemeConnection = connect(parentTheme, &TesraTheme::colorSetChanged, self, &TesraTheme::refresh);
-    }
-}
-
-void TesraTheme::refresh()
-{
-    if (!m_watching) {
-        // Nothing has read a colour yet; only the stored set may have changed.
-        m_resolved = false;
-        Q_EMIT colorSetChanged();
+    auto *parent = static_cast<TesraTheme *>(attachedParent());
+    const int set = d->follows() && parent ? parent->d->effectiveSet : d->ownSet();
+    if (!d->resolved) {
+        // The first resolution happens inside a read: nothing can be bound to the old value.
+        d->resolved = true;
+        d->effectiveSet = set;
         return;
     }
-    const int before = m_effectiveSet;
-    const bool wasResolved = m_resolved;
-    m_resolved = false;
-    watchChain();
-    resolve();
-    if (!wasResolved || before != m_effectiveSet) {
-        Q_EMIT colorSetChanged();
-        Q_EMIT colorsChanged();
-    }
+    if (set == d->effectiveSet)
+        return;
+    d->effectiveSet = set;
+    Q_EMIT colorSetChanged();
+    Q_EMIT colorsChanged();
+    propagateColorSet();
 }
 
-bool TesraTheme::disabled() const
+void TesraTheme::propagateColorSet()
 {
-    watch();
-    return m_disabled;
+    const auto children = attachedChildren();
+    for (TesraAttachedObject *child : children)
+        static_cast<TesraTheme *>(child)->inheritColorSet();
 }
 
 void TesraTheme::updateDisabled()
 {
-    const bool disabled = m_item && !m_item->isEnabled();
-    if (disabled == m_disabled)
+    QQuickItem *item = attacheeItem();
+    const bool disabled = item && !item->isEnabled();
+    if (disabled == d->disabled)
         return;
-    m_disabled = disabled;
+    d->disabled = disabled;
     Q_EMIT colorsChanged();
 }
 
-QColor TesraTheme::color(int role) const
+QColor TesraTheme::color(int role)
 {
-    const int set = effectiveSet();
-    return Palette::instance()->color(set, Role(role), disabled());
+    attach();
+    return Palette::instance()->color(d->effectiveSet, Role(role), d->disabled);
 }
 
-QColor TesraTheme::textColor() const
+QColor TesraTheme::textColor()
 {
     return color(int(Role::Text));
 }
-QColor TesraTheme::backgroundColor() const
+QColor TesraTheme::backgroundColor()
 {
     return color(int(Role::Background));
 }
-QColor TesraTheme::alternateBackgroundColor() const
+QColor TesraTheme::alternateBackgroundColor()
 {
     return color(int(Role::AlternateBackground));
 }
-QColor TesraTheme::focusColor() const
+QColor TesraTheme::focusColor()
 {
     return color(int(Role::Focus));
 }
-QColor TesraTheme::hoverColor() const
+QColor TesraTheme::hoverColor()
 {
     return color(int(Role::Hover));
 }
-QColor TesraTheme::highlightColor() const
+QColor TesraTheme::highlightColor()
 {
     return color(int(Role::Highlight));
 }
-QColor TesraTheme::highlightedTextColor() const
+QColor TesraTheme::highlightedTextColor()
 {
     return color(int(Role::HighlightedText));
 }
-QColor TesraTheme::disabledTextColor() const
+QColor TesraTheme::disabledTextColor()
 {
     return color(int(Role::DisabledText));
 }
-QColor TesraTheme::linkColor() const
+QColor TesraTheme::linkColor()
 {
     return color(int(Role::Link));
 }
 
-QFont TesraTheme::defaultFont() const
+QFont TesraTheme::defaultFont()
 {
-    if (!m_fontWatched) {
-        m_fontWatched = true;
-        connect(Palette::instance(), &Palette::fontChanged, const_cast<TesraTheme *>(this),
-            &TesraTheme::defaultFontChanged);
+    if (!d->fontWatched) {
+        d->fontWatched = true;
+        connect(Palette::instance(), &Palette::fontChanged, this, &TesraTheme::defaultFontChanged);
     }
     return QGuiApplication::font();
 }

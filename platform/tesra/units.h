@@ -8,12 +8,12 @@
 class TesraIconSizes : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int small READ small WRITE setSmall NOTIFY changed)
-    Q_PROPERTY(int smallMedium READ smallMedium WRITE setSmallMedium NOTIFY changed)
-    Q_PROPERTY(int medium READ medium WRITE setMedium NOTIFY changed)
-    Q_PROPERTY(int large READ large WRITE setLarge NOTIFY changed)
-    Q_PROPERTY(int huge READ huge WRITE setHuge NOTIFY changed)
-    Q_PROPERTY(int sizeForLabels READ sizeForLabels WRITE setSizeForLabels NOTIFY changed)
+    Q_PROPERTY(int small READ small WRITE setSmall NOTIFY changed FINAL)
+    Q_PROPERTY(int smallMedium READ smallMedium WRITE setSmallMedium NOTIFY changed FINAL)
+    Q_PROPERTY(int medium READ medium WRITE setMedium NOTIFY changed FINAL)
+    Q_PROPERTY(int large READ large WRITE setLarge NOTIFY changed FINAL)
+    Q_PROPERTY(int huge READ huge WRITE setHuge NOTIFY changed FINAL)
+    Q_PROPERTY(int sizeForLabels READ sizeForLabels WRITE setSizeForLabels NOTIFY changed FINAL)
     QML_ANONYMOUS
 
 public:
@@ -56,18 +56,19 @@ private:
 class TesraUnits : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int gridUnit READ gridUnit WRITE setGridUnit RESET resetGridUnit NOTIFY gridUnitChanged)
-    Q_PROPERTY(
-        int smallSpacing READ smallSpacing WRITE setSmallSpacing RESET resetSmallSpacing NOTIFY smallSpacingChanged)
+    Q_PROPERTY(int gridUnit READ gridUnit WRITE setGridUnit RESET resetGridUnit NOTIFY gridUnitChanged FINAL)
+    Q_PROPERTY(int smallSpacing READ smallSpacing WRITE setSmallSpacing RESET resetSmallSpacing NOTIFY
+            smallSpacingChanged FINAL)
     Q_PROPERTY(int mediumSpacing READ mediumSpacing WRITE setMediumSpacing RESET resetMediumSpacing NOTIFY
-            mediumSpacingChanged)
+            mediumSpacingChanged FINAL)
+    Q_PROPERTY(int largeSpacing READ largeSpacing WRITE setLargeSpacing RESET resetLargeSpacing NOTIFY
+            largeSpacingChanged FINAL)
+    Q_PROPERTY(TesraIconSizes *iconSizes READ iconSizes CONSTANT FINAL)
+    Q_PROPERTY(int shortDuration READ shortDuration WRITE setShortDuration NOTIFY shortDurationChanged FINAL)
+    Q_PROPERTY(int longDuration READ longDuration WRITE setLongDuration NOTIFY longDurationChanged FINAL)
     Q_PROPERTY(
-        int largeSpacing READ largeSpacing WRITE setLargeSpacing RESET resetLargeSpacing NOTIFY largeSpacingChanged)
-    Q_PROPERTY(TesraIconSizes *iconSizes READ iconSizes CONSTANT)
-    Q_PROPERTY(int shortDuration READ shortDuration WRITE setShortDuration NOTIFY shortDurationChanged)
-    Q_PROPERTY(int longDuration READ longDuration WRITE setLongDuration NOTIFY longDurationChanged)
-    Q_PROPERTY(int veryLongDuration READ veryLongDuration WRITE setVeryLongDuration NOTIFY veryLongDurationChanged)
-    Q_PROPERTY(int toolTipDelay READ toolTipDelay WRITE setToolTipDelay NOTIFY toolTipDelayChanged)
+        int veryLongDuration READ veryLongDuration WRITE setVeryLongDuration NOTIFY veryLongDurationChanged FINAL)
+    Q_PROPERTY(int toolTipDelay READ toolTipDelay WRITE setToolTipDelay NOTIFY toolTipDelayChanged FINAL)
     QML_NAMED_ELEMENT(Units)
     QML_SINGLETON
 

@@ -13,7 +13,7 @@ class TesraWheelHandler : public QObject
     Q_OBJECT
     // The Flickable to scroll (a scroll view's contentItem, a ListView, ...). Anything without
     // the Flickable's content properties is left alone.
-    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged FINAL)
     QML_NAMED_ELEMENT(WheelHandler)
 
 public:
