@@ -8,10 +8,12 @@ import org.orvik.coravel.impl as Impl
 // The icon and label of a button-like control, with room kept for its indicator and arrow.
 // Mirroring is read from this item's own `mirrored` throughout, so a control may mirror its
 // content differently from itself.
+//
+// The layout itself takes the control's icon, text, font, spacing, mirroring and display (each
+// until it is set here or by the control's document) and makes a plain Text for the label
+// unless a labelComponent is given.
 Impl.IconLabelLayout {
     id: root
-
-    property T.AbstractButton control: parent as T.AbstractButton
 
     property bool reserveSpaceForIndicator: false
     property bool reserveSpaceForIcon: false
@@ -37,17 +39,8 @@ Impl.IconLabelLayout {
         return reserveSpaceForIndicator ? Impl.Units.inlineControlHeight + spacing : 0
     }
 
-    // qmllint disable unqualified property type
-    icon.name: control.icon.name
-    icon.source: control.icon.source
-    icon.width: control.icon.width
-    icon.height: control.icon.height
-    icon.color: control.icon.color
-    icon.cache: control.icon.cache
-    // qmllint enable unqualified property type
-    text: control.text
-    font: control.font
     color: Tesra.Theme.textColor
+    linkColor: Tesra.Theme.linkColor
 
     // "left" and "right" are the start and end paddings: the layout swaps them when mirrored.
     leftPadding: {
@@ -77,10 +70,7 @@ Impl.IconLabelLayout {
     width: control.availableWidth
     height: control.availableHeight
 
-    spacing: control.spacing
-    mirrored: control.mirrored
     alignment: Qt.AlignCenter
-    display: control.display
 
     iconComponent: Component {
         Tesra.Icon {
@@ -93,40 +83,6 @@ Impl.IconLabelLayout {
 
             Behavior on opacity {
                 enabled: icon.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-        }
-    }
-
-    labelComponent: Component {
-        Text {
-            id: label
-
-            property bool firstLayoutCompleted: false
-
-            visible: text !== ""
-            linkColor: Tesra.Theme.linkColor
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-
-            // Once in place, the label glides to where the layout moves it.
-            Behavior on x {
-                enabled: label.firstLayoutCompleted
-                XAnimator {
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-            Behavior on y {
-                enabled: label.firstLayoutCompleted
-                YAnimator {
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-            Behavior on opacity {
-                enabled: label.firstLayoutCompleted
                 OpacityAnimator {
                     duration: Tesra.Units.shortDuration
                 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // A menu item's icon and label with its action's shortcut at the end edge.
 Impl.IconLabelContent {

@@ -1,6 +1,6 @@
 import QtQuick
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The label beside a check box, radio button or switch indicator, underlined while the control
 // has keyboard focus.

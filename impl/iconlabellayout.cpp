@@ -2,6 +2,10 @@
 #include "iconlabellayout_p.h"
 
 #include <QMetaProperty>
+#include <QQmlEngine>
+#include <QtQuick/private/qquickanimator_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickicon_p.h>
 
 #include <cmath>
 
@@ -58,6 +62,15 @@ QQuickItem *createItem(QQmlComponent *component, IconLabelLayout *layout, const 
     return item;
 }
 
+// Takes an item out of the layout's items at once, so that nothing finds it by name or sees it
+// while it waits for its deletion; it stays the layout's object, so it goes with the layout.
+void discardItem(QQuickItem *item)
+{
+    item->setObjectName(QString());
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
 QString iconSource(const Coravel::QQuickIcon &icon)
 {
     if (!icon.name().isEmpty())
@@ -68,6 +81,19 @@ QString iconSource(const Coravel::QQuickIcon &icon)
 }
 
 } // namespace
+
+IconLabelText::IconLabelText(QQuickItem *parent)
+    : QQuickText(parent)
+{
+}
+
+void IconLabelText::setFirstLayoutCompleted()
+{
+    if (m_firstLayoutCompleted)
+        return;
+    m_firstLayoutCompleted = true;
+    Q_EMIT firstLayoutCompletedChanged();
+}
 
 IconLabelLayoutPrivate::IconLabelLayoutPrivate(IconLabelLayout *layout)
     : q(layout)
@@ -91,6 +117,30 @@ bool IconLabelLayoutPrivate::createLabelItem()
 {
     if (labelItem)
         return false;
+    const int horizontal = alignment & Qt::AlignHorizontal_Mask;
+    const int vertical = alignment & Qt::AlignVertical_Mask;
+    if (!labelComponent && control) {
+        // A control's plain label is made here rather than from a component: it costs a third
+        // of the content's creation otherwise. Built as the engine builds one, properties first.
+        auto *label = new IconLabelText(q);
+        QQmlParserStatus *status = label;
+        status->classBegin();
+        label->setObjectName(QString::fromLatin1(labelItemName));
+        label->setText(text);
+        label->setFont(font);
+        label->setColor(color);
+        if (linkColor.isValid())
+            label->setLinkColor(linkColor);
+        label->setHAlign(QQuickText::HAlignment(horizontal));
+        label->setVAlign(QQuickText::VAlignment(vertical));
+        label->setElideMode(QQuickText::ElideRight);
+        status->componentComplete();
+        QQmlEngine::setObjectOwnership(label, QQmlEngine::CppOwnership);
+        labelItem = label;
+        ownLabel = label;
+        labelPlaced = unplaced();
+        return true;
+    }
     QQuickItem *item = createItem(labelComponent, q, labelItemName);
     if (!item)
         return false;
@@ -99,8 +149,8 @@ bool IconLabelLayoutPrivate::createLabelItem()
     item->setProperty("text", text);
     item->setProperty("font", font);
     item->setProperty("color", color);
-    item->setProperty("horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
-    item->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    item->setProperty("horizontalAlignment", horizontal);
+    item->setProperty("verticalAlignment", vertical);
     return true;
 }
 
@@ -108,7 +158,7 @@ bool IconLabelLayoutPrivate::destroyIconItem()
 {
     if (!iconItem)
         return false;
-    iconItem->deleteLater();
+    discardItem(iconItem);
     iconItem = nullptr;
     return true;
 }
@@ -117,8 +167,14 @@ bool IconLabelLayoutPrivate::destroyLabelItem()
 {
     if (!labelItem)
         return false;
-    labelItem->deleteLater();
+    // The glides belong to the label and go with it; stopped now, they write nothing more.
+    if (xGlide)
+        xGlide->stop();
+    if (yGlide)
+        yGlide->stop();
+    discardItem(labelItem);
     labelItem = nullptr;
+    ownLabel = nullptr;
     return true;
 }
 
@@ -145,7 +201,9 @@ void IconLabelLayoutPrivate::updateIconItem()
 
 void IconLabelLayoutPrivate::updateLabelItem()
 {
-    if (labelItem)
+    if (ownLabel)
+        ownLabel->setText(text);
+    else if (labelItem)
         labelItem->setProperty("text", text);
 }
 
@@ -280,6 +338,82 @@ void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
     Q_EMIT q->labelRectChanged();
 }
 
+// The shared duration of the framework, read through a small object made once per engine: the
+// label's own glide is the only reader, and only once it moves.
+int IconLabelLayoutPrivate::glideDuration() const
+{
+    QQmlEngine *engine = qmlEngine(q);
+    if (!engine)
+        return 0;
+    static const QString name = QStringLiteral("_coravel_iconLabelGlide");
+    QObject *units = engine->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    if (!units) {
+        QQmlComponent component(engine);
+        component.setData("import QtQml\n"
+                          "import org.orvik.tesra as Tesra\n"
+                          "QtObject { readonly property int duration: Tesra.Units.shortDuration }\n",
+            QUrl());
+        if (!component.isReady())
+            return 0;
+        units = component.create();
+        if (!units)
+            return 0;
+        units->setParent(engine);
+        units->setObjectName(name);
+    }
+    return units->property("duration").toInt();
+}
+
+// Moves the layout's own label to a new place over the framework's short duration, on the
+// render thread where it can; a new place while it glides starts again from where it is.
+void IconLabelLayoutPrivate::glide(QPointer<QQuickAnimator> &animator, bool vertical, qreal to)
+{
+    QQuickItem *label = ownLabel;
+    if (animator)
+        animator->stop();
+    const int duration = glideDuration();
+    if (duration <= 0) {
+        if (vertical)
+            label->setY(to);
+        else
+            label->setX(to);
+        return;
+    }
+    if ((vertical ? label->y() : label->x()) == to)
+        return;
+    if (!animator) {
+        if (vertical)
+            animator = new QQuickYAnimator(label);
+        else
+            animator = new QQuickXAnimator(label);
+        animator->setTargetItem(label);
+    }
+    animator->setDuration(duration);
+    animator->setTo(to);
+    animator->start();
+}
+
+void IconLabelLayoutPrivate::placeLabel(const QRectF &rect)
+{
+    if (!ownLabel) {
+        placeItem(labelItem, rect, labelPlaced);
+        return;
+    }
+    IconLabelText *label = ownLabel;
+    if (!label->firstLayoutCompleted()) {
+        label->setSize(rect.size());
+        label->setPosition(rect.topLeft());
+        labelPlaced = rect;
+        return;
+    }
+    label->setSize(rect.size());
+    if (!(labelPlaced.x() == rect.x()))
+        glide(xGlide, false, rect.x());
+    if (!(labelPlaced.y() == rect.y()))
+        glide(yGlide, true, rect.y());
+    labelPlaced = rect;
+}
+
 void IconLabelLayoutPrivate::layout()
 {
     if (!q->isComponentComplete())
@@ -299,19 +433,19 @@ void IconLabelLayoutPrivate::layout()
     case IconLabelLayout::TextOnly:
         if (labelItem) {
             setLabelRect(alignedRect(qMin(labelItem->implicitWidth(), aw), qMin(labelItem->implicitHeight(), ah), box));
-            placeItem(labelItem, labelRect, labelPlaced);
+            placeLabel(labelRect);
         }
         break;
     case IconLabelLayout::TextUnderIcon: {
-        // A missing item counts as -1 in both directions here.
-        qreal iw = -1;
-        qreal ih = -1;
+        // A missing item takes no room, as in a row.
+        qreal iw = 0;
+        qreal ih = 0;
         if (iconItem) {
             iw = qMin(iconItem->implicitWidth(), aw);
             ih = qMin(iconItem->implicitHeight(), ah);
         }
-        qreal lw = -1;
-        qreal lh = -1;
+        qreal lw = 0;
+        qreal lh = 0;
         qreal s = 0;
         if (labelItem) {
             s = iw <= 0 || ih <= 0 ? 0 : spacing;
@@ -325,7 +459,7 @@ void IconLabelLayoutPrivate::layout()
         if (iconItem)
             placeItem(iconItem, iconRect, iconPlaced);
         if (labelItem)
-            placeItem(labelItem, labelRect, labelPlaced);
+            placeLabel(labelRect);
         break;
     }
     case IconLabelLayout::TextBesideIcon:
@@ -353,7 +487,7 @@ void IconLabelLayoutPrivate::layout()
         if (iconItem)
             placeItem(iconItem, iconRect, iconPlaced);
         if (labelItem)
-            placeItem(labelItem, labelRect, labelPlaced);
+            placeLabel(labelRect);
         break;
     }
     }
@@ -365,21 +499,190 @@ void IconLabelLayoutPrivate::layout()
         firstLayoutCompleted = true;
         if (iconItem)
             iconItem->setProperty("firstLayoutCompleted", true);
-        if (labelItem)
+        if (ownLabel)
+            ownLabel->setFirstLayoutCompleted();
+        else if (labelItem)
             labelItem->setProperty("firstLayoutCompleted", true);
     }
 }
 
+void IconLabelLayoutPrivate::applyIcon(const Coravel::QQuickIcon &value)
+{
+    if (icon == value)
+        return;
+    icon = value;
+    updateHasIcon();
+    refreshIcon();
+    Q_EMIT q->iconChanged();
+}
+
+void IconLabelLayoutPrivate::applyText(const QString &value)
+{
+    if (text == value)
+        return;
+    text = value;
+    updateHasLabel();
+    refreshLabel();
+    Q_EMIT q->textChanged(text);
+}
+
+void IconLabelLayoutPrivate::applyFont(const QFont &value)
+{
+    if (font == value)
+        return;
+    font = value;
+    if (ownLabel)
+        ownLabel->setFont(font);
+    else if (labelItem)
+        labelItem->setProperty("font", font);
+    refreshLabel();
+    Q_EMIT q->fontChanged(font);
+}
+
+// The real-valued setters compare exactly: a NaN never equals anything, so it always counts.
+void IconLabelLayoutPrivate::applySpacing(qreal value)
+{
+    if (value == spacing)
+        return;
+    spacing = value;
+    Q_EMIT q->spacingChanged();
+    if (iconItem && labelItem)
+        q->relayout();
+}
+
+void IconLabelLayoutPrivate::applyMirrored(bool value)
+{
+    if (mirrored == value)
+        return;
+    mirrored = value;
+    Q_EMIT q->mirroredChanged();
+    layout();
+}
+
+void IconLabelLayoutPrivate::applyDisplay(IconLabelLayout::Display value)
+{
+    if (display == value)
+        return;
+    const IconLabelLayout::Display old = display;
+    display = value;
+    Q_EMIT q->displayChanged();
+    if ((old == IconLabelLayout::IconOnly) != (value == IconLabelLayout::IconOnly))
+        Q_EMIT q->iconOnlyChanged();
+    if ((old == IconLabelLayout::TextOnly) != (value == IconLabelLayout::TextOnly))
+        Q_EMIT q->textOnlyChanged();
+    if ((old == IconLabelLayout::TextBesideIcon) != (value == IconLabelLayout::TextBesideIcon))
+        Q_EMIT q->textBesideIconChanged();
+    if ((old == IconLabelLayout::TextUnderIcon) != (value == IconLabelLayout::TextUnderIcon))
+        Q_EMIT q->textUnderIconChanged();
+    updateHasIcon();
+    updateHasLabel();
+    syncIconItem();
+    syncLabelItem();
+    q->relayout();
+}
+
+// The control's icon, except for the fields the layout's user wrote.
+void IconLabelLayoutPrivate::followIcon()
+{
+    if (!control)
+        return;
+    const QQuickIcon source = control->icon();
+    Coravel::QQuickIcon value = icon;
+    if (!(written & IconName))
+        value.setName(source.name());
+    if (!(written & IconSource))
+        value.setSource(source.source());
+    if (!(written & IconWidth))
+        value.setWidth(source.width());
+    if (!(written & IconHeight))
+        value.setHeight(source.height());
+    if (!(written & IconColor))
+        value.setColor(source.color());
+    if (!(written & IconCache))
+        value.setCache(source.cache());
+    applyIcon(value);
+}
+
+void IconLabelLayoutPrivate::followControl()
+{
+    if (!control)
+        return;
+    if ((written & (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
+        != (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
+        followIcon();
+    if (!(written & Text))
+        applyText(control->text());
+    if (!(written & Font))
+        applyFont(control->font());
+    if (!(written & Spacing))
+        applySpacing(control->spacing());
+    if (!(written & Mirrored))
+        applyMirrored(control->isMirrored());
+    if (!(written & DisplayMode))
+        applyDisplay(IconLabelLayout::Display(control->display()));
+}
+
+// Connections only for what the layout still takes from the control; a property written later
+// finds its connection and ignores it.
+void IconLabelLayoutPrivate::connectControl()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(controlConnections))
+        QObject::disconnect(connection);
+    controlConnections.clear();
+    if (!control)
+        return;
+    QQuickAbstractButton *button = control;
+    if ((written & (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
+        != (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
+        controlConnections.append(connect(button, &QQuickAbstractButton::iconChanged, this, [this] { followIcon(); }));
+    if (!(written & Text))
+        controlConnections.append(connect(button, &QQuickAbstractButton::textChanged, this, [this] {
+            if (!(written & Text))
+                applyText(control->text());
+        }));
+    if (!(written & Font))
+        controlConnections.append(connect(button, &QQuickControl::fontChanged, this, [this] {
+            if (!(written & Font))
+                applyFont(control->font());
+        }));
+    if (!(written & Spacing))
+        controlConnections.append(connect(button, &QQuickControl::spacingChanged, this, [this] {
+            if (!(written & Spacing))
+                applySpacing(control->spacing());
+        }));
+    if (!(written & Mirrored))
+        controlConnections.append(connect(button, &QQuickControl::mirroredChanged, this, [this] {
+            if (!(written & Mirrored))
+                applyMirrored(control->isMirrored());
+        }));
+    if (!(written & DisplayMode))
+        controlConnections.append(connect(button, &QQuickAbstractButton::displayChanged, this, [this] {
+            if (!(written & DisplayMode))
+                applyDisplay(IconLabelLayout::Display(control->display()));
+        }));
+}
+
+void IconLabelLayoutPrivate::setControl(QQuickAbstractButton *value)
+{
+    if (control == value)
+        return;
+    control = value;
+    // Before completion the control is read once, in componentComplete.
+    if (q->isComponentComplete()) {
+        connectControl();
+        followControl();
+        q->relayout();
+    }
+    Q_EMIT q->controlChanged();
+}
+
 IconLabelLayout::IconLabelLayout(QQuickItem *parent)
     : QQuickItem(parent)
-    , d(new IconLabelLayoutPrivate(this))
+    , d(std::make_unique<IconLabelLayoutPrivate>(this))
 {
 }
 
-IconLabelLayout::~IconLabelLayout()
-{
-    delete d;
-}
+IconLabelLayout::~IconLabelLayout() = default;
 
 QQmlComponent *IconLabelLayout::iconComponent() const
 {
@@ -426,12 +729,20 @@ Coravel::QQuickIcon IconLabelLayout::icon() const
 
 void IconLabelLayout::setIcon(const Coravel::QQuickIcon &icon)
 {
-    if (d->icon == icon)
-        return;
-    d->icon = icon;
-    d->updateHasIcon();
-    d->refreshIcon();
-    Q_EMIT iconChanged();
+    const Coravel::QQuickIcon &old = d->icon;
+    if (icon.name() != old.name())
+        d->written |= IconLabelLayoutPrivate::IconName;
+    if (icon.source() != old.source())
+        d->written |= IconLabelLayoutPrivate::IconSource;
+    if (icon.width() != old.width())
+        d->written |= IconLabelLayoutPrivate::IconWidth;
+    if (icon.height() != old.height())
+        d->written |= IconLabelLayoutPrivate::IconHeight;
+    if (icon.color() != old.color())
+        d->written |= IconLabelLayoutPrivate::IconColor;
+    if (icon.cache() != old.cache())
+        d->written |= IconLabelLayoutPrivate::IconCache;
+    d->applyIcon(icon);
 }
 
 QString IconLabelLayout::text() const
@@ -441,12 +752,8 @@ QString IconLabelLayout::text() const
 
 void IconLabelLayout::setText(const QString &text)
 {
-    if (d->text == text)
-        return;
-    d->text = text;
-    d->updateHasLabel();
-    d->refreshLabel();
-    Q_EMIT textChanged(text);
+    d->written |= IconLabelLayoutPrivate::Text;
+    d->applyText(text);
 }
 
 QFont IconLabelLayout::font() const
@@ -456,13 +763,8 @@ QFont IconLabelLayout::font() const
 
 void IconLabelLayout::setFont(const QFont &font)
 {
-    if (d->font == font)
-        return;
-    d->font = font;
-    if (d->labelItem)
-        d->labelItem->setProperty("font", font);
-    d->refreshLabel();
-    Q_EMIT fontChanged(font);
+    d->written |= IconLabelLayoutPrivate::Font;
+    d->applyFont(font);
 }
 
 QColor IconLabelLayout::color() const
@@ -475,7 +777,9 @@ void IconLabelLayout::setColor(const QColor &color)
     if (d->color == color)
         return;
     d->color = color;
-    if (d->labelItem)
+    if (d->ownLabel)
+        d->ownLabel->setColor(color);
+    else if (d->labelItem)
         d->labelItem->setProperty("color", color);
     Q_EMIT colorChanged();
 }
@@ -505,15 +809,10 @@ qreal IconLabelLayout::spacing() const
     return d->spacing;
 }
 
-// The real-valued setters compare exactly: a NaN never equals anything, so it always counts.
 void IconLabelLayout::setSpacing(qreal spacing)
 {
-    if (spacing == d->spacing)
-        return;
-    d->spacing = spacing;
-    Q_EMIT spacingChanged();
-    if (d->iconItem && d->labelItem)
-        relayout();
+    d->written |= IconLabelLayoutPrivate::Spacing;
+    d->applySpacing(spacing);
 }
 
 qreal IconLabelLayout::leftPadding() const
@@ -521,6 +820,7 @@ qreal IconLabelLayout::leftPadding() const
     return d->leftPadding;
 }
 
+// The real-valued setters compare exactly: a NaN never equals anything, so it always counts.
 void IconLabelLayout::setLeftPadding(qreal padding)
 {
     if (padding == d->leftPadding)
@@ -579,11 +879,8 @@ bool IconLabelLayout::isMirrored() const
 
 void IconLabelLayout::setMirrored(bool mirrored)
 {
-    if (d->mirrored == mirrored)
-        return;
-    d->mirrored = mirrored;
-    Q_EMIT mirroredChanged();
-    d->layout();
+    d->written |= IconLabelLayoutPrivate::Mirrored;
+    d->applyMirrored(mirrored);
 }
 
 Qt::Alignment IconLabelLayout::alignment() const
@@ -603,7 +900,10 @@ void IconLabelLayout::setAlignment(Qt::Alignment alignment)
     if (d->alignment == completed)
         return;
     d->alignment = completed;
-    if (d->labelItem) {
+    if (d->ownLabel) {
+        d->ownLabel->setHAlign(QQuickText::HAlignment(horizontal));
+        d->ownLabel->setVAlign(QQuickText::VAlignment(vertical));
+    } else if (d->labelItem) {
         d->labelItem->setProperty("horizontalAlignment", horizontal);
         d->labelItem->setProperty("verticalAlignment", vertical);
     }
@@ -618,24 +918,8 @@ IconLabelLayout::Display IconLabelLayout::display() const
 
 void IconLabelLayout::setDisplay(Display display)
 {
-    if (d->display == display)
-        return;
-    const Display old = d->display;
-    d->display = display;
-    Q_EMIT displayChanged();
-    if ((old == IconOnly) != (display == IconOnly))
-        Q_EMIT iconOnlyChanged();
-    if ((old == TextOnly) != (display == TextOnly))
-        Q_EMIT textOnlyChanged();
-    if ((old == TextBesideIcon) != (display == TextBesideIcon))
-        Q_EMIT textBesideIconChanged();
-    if ((old == TextUnderIcon) != (display == TextUnderIcon))
-        Q_EMIT textUnderIconChanged();
-    d->updateHasIcon();
-    d->updateHasLabel();
-    d->syncIconItem();
-    d->syncLabelItem();
-    relayout();
+    d->written |= IconLabelLayoutPrivate::DisplayMode;
+    d->applyDisplay(display);
 }
 
 bool IconLabelLayout::iconOnly() const
@@ -658,6 +942,32 @@ bool IconLabelLayout::textUnderIcon() const
     return d->display == TextUnderIcon;
 }
 
+QQuickAbstractButton *IconLabelLayout::control() const
+{
+    return d->control;
+}
+
+void IconLabelLayout::setControl(QQuickAbstractButton *control)
+{
+    d->controlWritten = true;
+    d->setControl(control);
+}
+
+QColor IconLabelLayout::linkColor() const
+{
+    return d->linkColor;
+}
+
+void IconLabelLayout::setLinkColor(const QColor &color)
+{
+    if (d->linkColor == color)
+        return;
+    d->linkColor = color;
+    if (d->ownLabel)
+        d->ownLabel->setLinkColor(color);
+    Q_EMIT linkColorChanged();
+}
+
 void IconLabelLayout::relayout()
 {
     if (!isComponentComplete())
@@ -668,6 +978,9 @@ void IconLabelLayout::relayout()
 
 void IconLabelLayout::componentComplete()
 {
+    // Everything taken from the control arrives before the first layout, which then runs once.
+    d->followControl();
+    d->connectControl();
     QQuickItem::componentComplete();
     relayout();
 }
@@ -679,4 +992,11 @@ void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &ol
         relayout();
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void IconLabelLayout::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemParentHasChanged && !d->controlWritten)
+        d->setControl(qobject_cast<QQuickAbstractButton *>(data.item));
+    QQuickItem::itemChange(change, data);
 }

@@ -1,5 +1,4 @@
-#ifndef CORAVEL_ICONLABELLAYOUT_H
-#define CORAVEL_ICONLABELLAYOUT_H
+#pragma once
 
 #include "qquickicon.h"
 
@@ -11,39 +10,51 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class IconLabelLayoutPrivate;
+class QQuickAbstractButton;
+Q_MOC_INCLUDE("QtQuickTemplates2/private/qquickabstractbutton_p.h")
 
 // Shows an icon and a text beside or under each other, or only one of them, inside its padded
-// box. It creates both items itself from the two components, only while they have something
-// to show, and places them synchronously on every change that affects them.
+// box. It creates both items itself, only while they have something to show, and places them
+// synchronously on every change that affects them.
+//
+// Given a control, it shows the control's icon, text, font, spacing, mirroring and display
+// itself, each until that property is written; and without a label component it makes a plain
+// Text for the label, which glides to each new place once it has stood in its first one.
 class IconLabelLayout : public QQuickItem
 {
     Q_OBJECT
     // The setters emit the component signals, but bindings are not meant to follow them.
-    Q_PROPERTY(QQmlComponent *iconComponent READ iconComponent WRITE setIconComponent REQUIRED)
-    Q_PROPERTY(QQmlComponent *labelComponent READ labelComponent WRITE setLabelComponent REQUIRED)
-    Q_PROPERTY(bool hasIcon READ hasIcon NOTIFY hasIconChanged)
-    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY hasLabelChanged)
-    Q_PROPERTY(Coravel::QQuickIcon icon READ icon WRITE setIcon NOTIFY iconChanged)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(QRectF iconRect READ iconRect NOTIFY iconRectChanged)
-    Q_PROPERTY(QRectF labelRect READ labelRect NOTIFY labelRectChanged)
-    Q_PROPERTY(qreal availableWidth READ availableWidth NOTIFY availableWidthChanged)
-    Q_PROPERTY(qreal availableHeight READ availableHeight NOTIFY availableHeightChanged)
-    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
-    Q_PROPERTY(qreal leftPadding READ leftPadding WRITE setLeftPadding NOTIFY leftPaddingChanged)
-    Q_PROPERTY(qreal rightPadding READ rightPadding WRITE setRightPadding NOTIFY rightPaddingChanged)
-    Q_PROPERTY(qreal topPadding READ topPadding WRITE setTopPadding NOTIFY topPaddingChanged)
-    Q_PROPERTY(qreal bottomPadding READ bottomPadding WRITE setBottomPadding NOTIFY bottomPaddingChanged)
-    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
-    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged)
-    Q_PROPERTY(Display display READ display WRITE setDisplay NOTIFY displayChanged)
-    Q_PROPERTY(bool iconOnly READ iconOnly NOTIFY iconOnlyChanged)
-    Q_PROPERTY(bool textOnly READ textOnly NOTIFY textOnlyChanged)
-    Q_PROPERTY(bool textBesideIcon READ textBesideIcon NOTIFY textBesideIconChanged)
-    Q_PROPERTY(bool textUnderIcon READ textUnderIcon NOTIFY textUnderIconChanged)
+    Q_PROPERTY(QQmlComponent *iconComponent READ iconComponent WRITE setIconComponent REQUIRED FINAL)
+    Q_PROPERTY(QQmlComponent *labelComponent READ labelComponent WRITE setLabelComponent FINAL)
+    Q_PROPERTY(bool hasIcon READ hasIcon NOTIFY hasIconChanged FINAL)
+    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY hasLabelChanged FINAL)
+    Q_PROPERTY(Coravel::QQuickIcon icon READ icon WRITE setIcon NOTIFY iconChanged FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(QRectF iconRect READ iconRect NOTIFY iconRectChanged FINAL)
+    Q_PROPERTY(QRectF labelRect READ labelRect NOTIFY labelRectChanged FINAL)
+    Q_PROPERTY(qreal availableWidth READ availableWidth NOTIFY availableWidthChanged FINAL)
+    Q_PROPERTY(qreal availableHeight READ availableHeight NOTIFY availableHeightChanged FINAL)
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged FINAL)
+    Q_PROPERTY(qreal leftPadding READ leftPadding WRITE setLeftPadding NOTIFY leftPaddingChanged FINAL)
+    Q_PROPERTY(qreal rightPadding READ rightPadding WRITE setRightPadding NOTIFY rightPaddingChanged FINAL)
+    Q_PROPERTY(qreal topPadding READ topPadding WRITE setTopPadding NOTIFY topPaddingChanged FINAL)
+    Q_PROPERTY(qreal bottomPadding READ bottomPadding WRITE setBottomPadding NOTIFY bottomPaddingChanged FINAL)
+    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged FINAL)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged FINAL)
+    Q_PROPERTY(Display display READ display WRITE setDisplay NOTIFY displayChanged FINAL)
+    Q_PROPERTY(bool iconOnly READ iconOnly NOTIFY iconOnlyChanged FINAL)
+    Q_PROPERTY(bool textOnly READ textOnly NOTIFY textOnlyChanged FINAL)
+    Q_PROPERTY(bool textBesideIcon READ textBesideIcon NOTIFY textBesideIconChanged FINAL)
+    Q_PROPERTY(bool textUnderIcon READ textUnderIcon NOTIFY textUnderIconChanged FINAL)
+    // The button shown; the parent item when it is one and nothing else was set.
+    Q_PROPERTY(QQuickAbstractButton *control READ control WRITE setControl NOTIFY controlChanged FINAL)
+    // Links in the label made by the layout itself.
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged FINAL)
     QML_NAMED_ELEMENT(IconLabelLayout)
 
 public:
@@ -116,6 +127,12 @@ public:
     bool textBesideIcon() const;
     bool textUnderIcon() const;
 
+    QQuickAbstractButton *control() const;
+    void setControl(QQuickAbstractButton *control);
+
+    QColor linkColor() const;
+    void setLinkColor(const QColor &color);
+
 public Q_SLOTS:
     void relayout();
 
@@ -144,14 +161,15 @@ Q_SIGNALS:
     void textOnlyChanged();
     void textBesideIconChanged();
     void textUnderIconChanged();
+    void controlChanged();
+    void linkColorChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     friend class IconLabelLayoutPrivate;
-    IconLabelLayoutPrivate *const d;
+    const std::unique_ptr<IconLabelLayoutPrivate> d;
 };
-
-#endif // CORAVEL_ICONLABELLAYOUT_H

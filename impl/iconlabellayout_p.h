@@ -1,10 +1,32 @@
-#ifndef CORAVEL_ICONLABELLAYOUT_P_H
-#define CORAVEL_ICONLABELLAYOUT_P_H
+#pragma once
 
 #include "iconlabellayout.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQuick/private/qquicktext_p.h>
+
+class QQuickAnimator;
+
+// The label the layout makes when it has no label component: a plain Text, with the flag that
+// a label from a component declares for its own behaviours.
+class IconLabelText : public QQuickText
+{
+    Q_OBJECT
+    Q_PROPERTY(bool firstLayoutCompleted READ firstLayoutCompleted NOTIFY firstLayoutCompletedChanged FINAL)
+
+public:
+    explicit IconLabelText(QQuickItem *parent = nullptr);
+
+    bool firstLayoutCompleted() const { return m_firstLayoutCompleted; }
+    void setFirstLayoutCompleted();
+
+Q_SIGNALS:
+    void firstLayoutCompletedChanged();
+
+private:
+    bool m_firstLayoutCompleted = false;
+};
 
 class IconLabelLayoutPrivate : public QObject
 {
@@ -29,11 +51,28 @@ public:
     void updateImplicitSize();
     void updateAvailableSize();
     void layout();
+    void placeLabel(const QRectF &rect);
+    void glide(QPointer<QQuickAnimator> &animator, bool vertical, qreal to);
+    int glideDuration() const;
 
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
     QRectF alignedRect(qreal width, qreal height, const QRectF &box) const;
     QRectF availableBox() const;
+
+    // The values shown, whoever gave them: the setters below store them without marking them
+    // as written by the layout's user.
+    void applyIcon(const Coravel::QQuickIcon &value);
+    void applyText(const QString &value);
+    void applyFont(const QFont &value);
+    void applySpacing(qreal value);
+    void applyMirrored(bool value);
+    void applyDisplay(IconLabelLayout::Display value);
+
+    void connectControl();
+    void followControl();
+    void followIcon();
+    void setControl(QQuickAbstractButton *value);
 
     IconLabelLayout *const q;
 
@@ -41,12 +80,17 @@ public:
     QPointer<QQmlComponent> labelComponent;
     QPointer<QQuickItem> iconItem;
     QPointer<QQuickItem> labelItem;
+    // Set while the label item is the layout's own Text.
+    QPointer<IconLabelText> ownLabel;
+    QPointer<QQuickAnimator> xGlide;
+    QPointer<QQuickAnimator> yGlide;
     bool hasIcon = false;
     bool hasLabel = false;
     Coravel::QQuickIcon icon;
     QString text;
     QFont font;
     QColor color;
+    QColor linkColor;
     qreal availableWidth = 0;
     qreal availableHeight = 0;
     qreal spacing = 0;
@@ -65,7 +109,25 @@ public:
     QRectF labelPlaced = unplaced();
     bool firstLayoutCompleted = false;
 
+    QPointer<QQuickAbstractButton> control;
+    bool controlWritten = false;
+    QList<QMetaObject::Connection> controlConnections;
+    // What the layout's user wrote, which the control no longer overrides. The icon counts by
+    // field, as a QML group assignment writes one field at a time.
+    enum Written : unsigned {
+        IconName = 1 << 0,
+        IconSource = 1 << 1,
+        IconWidth = 1 << 2,
+        IconHeight = 1 << 3,
+        IconColor = 1 << 4,
+        IconCache = 1 << 5,
+        Text = 1 << 6,
+        Font = 1 << 7,
+        Spacing = 1 << 8,
+        Mirrored = 1 << 9,
+        DisplayMode = 1 << 10,
+    };
+    unsigned written = 0;
+
     static QRectF unplaced() { return QRectF(qQNaN(), qQNaN(), qQNaN(), qQNaN()); }
 };
-
-#endif // CORAVEL_ICONLABELLAYOUT_P_H

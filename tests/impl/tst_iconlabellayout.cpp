@@ -294,13 +294,14 @@ private Q_SLOTS:
             << int(IconLabelLayout::TextUnderIcon) << true << leftCenter << "x"
             << "Label" << tall << QRectF(68, 12, 17, 17) << QRectF(56.5, 32.375, 40.5, 13.25) << QSizeF(51, 40) << true
             << true << icon16Size;
-        // No icon item: it counts as -1 x -1, so the content is 1 px shorter than the label.
+        // A missing item takes no room: the label stands where it would stand alone, the empty
+        // icon rectangle on its top edge, widened to whole pixels.
         QTest::newRow("under no icon") << int(IconLabelLayout::TextUnderIcon) << false << center << ""
-                                       << "Label" << tall << QRectF(48, 22, 0, 0) << QRectF(27.75, 21.875, 40.5, 13.25)
+                                       << "Label" << tall << QRectF(48, 22, 0, 1) << QRectF(27.75, 22.375, 40.5, 13.25)
                                        << QSizeF(51, 20) << false << true << icon16Size;
         QTest::newRow("under no text") << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
-                                       << "" << tall << QRectF(40, 21, 16, 17) << QRectF(48.5, 37.5, -1, -1)
-                                       << QSizeF(26, 22) << true << false << icon16Size;
+                                       << "" << tall << QRectF(40, 21, 16, 16) << QRectF(48, 37, 0, 0) << QSizeF(26, 22)
+                                       << true << false << icon16Size;
         QTest::newRow("icon only") << int(IconLabelLayout::IconOnly) << false << center << "x"
                                    << "Label" << row << QRectF(40, 6, 16, 16) << none << QSizeF(26, 22) << true << false
                                    << icon16Size;
@@ -345,10 +346,10 @@ private Q_SLOTS:
         QTest::newRow("under short") << int(IconLabelLayout::TextUnderIcon) << false << center << "x"
                                      << "Label" << row << QRectF(40, 2, 16, 16) << QRectF(27.75, 22, 40.5, 4)
                                      << QSizeF(51, 40) << true << true << icon16Size;
-        // Without an icon item the -1 height of the missing icon lets the label take 10 + 1.
+        // Without an icon item the label takes the available 10, never more.
         QTest::newRow("under no icon short")
             << int(IconLabelLayout::TextUnderIcon) << false << center << ""
-            << "Label" << QSizeF(100, 16) << QRectF(48, 2, 0, -1) << QRectF(27.75, 1, 40.5, 11) << QSizeF(51, 20)
+            << "Label" << QSizeF(100, 16) << QRectF(48, 2, 0, 0) << QRectF(27.75, 2, 40.5, 10) << QSizeF(51, 20)
             << false << true << icon16Size;
         // In a row both are clamped to the available height of 6.
         QTest::newRow("beside short") << int(IconLabelLayout::TextBesideIcon) << false << center << "x"
