@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.RangeSlider {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            Math.max(first.implicitHandleWidth, second.implicitHandleWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             Math.max(first.implicitHandleHeight, second.implicitHandleHeight) + topPadding + bottomPadding)
+
+    // Room for a finger around the handles.
+    padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0
+
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+
+    // Each handle takes focus on its own, so each shows its own ring.
+    first.handle: Impl.SliderHandle {
+        control: control
+        visualPosition: control.first.visualPosition
+        hovered: control.first.hovered
+        pressed: control.first.pressed
+        visualFocus: activeFocus
+    }
+
+    second.handle: Impl.SliderHandle {
+        control: control
+        visualPosition: control.second.visualPosition
+        hovered: control.second.hovered
+        pressed: control.second.pressed
+        visualFocus: activeFocus
+    }
+
+    background: Impl.SliderGroove {
+        control: control
+        startPosition: control.first.position
+        endPosition: control.second.position
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.Slider {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitHandleWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitHandleHeight + topPadding + bottomPadding)
+
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+
+    // Room for a finger around the handle.
+    padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0
+
+    Tesra.Theme.colorSet: Tesra.Theme.Button
+    Tesra.Theme.inherit: false
+
+    handle: Impl.SliderHandle {
+        control: control
+    }
+
+    // The groove and its fill both live in the background; there is no content item.
+    background: Impl.SliderGroove {
+        control: control
+        startPosition: 0
+        endPosition: control.position
+    }
+}
