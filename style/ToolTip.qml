@@ -16,9 +16,11 @@ T.ToolTip {
         : implicitContentWidth > 0 || contentChildren.length !== 1 ? Math.ceil(implicitContentWidth)
         : Math.ceil(contentChildren[0].implicitWidth)
 
-    // Nothing to measure once the content item is replaced.
-    readonly property ToolTipLabel __label: contentItem as ToolTipLabel
-    readonly property real __measuredWidth: __label ? Math.ceil(__label.contentWidthSource.contentWidth + 1) : 0
+    // Nothing to measure once the content item is replaced; any item may stand there.
+    // qmllint disable type
+    readonly property real __measuredWidth: contentItem && contentItem.contentWidthSource
+        ? Math.ceil(contentItem.contentWidthSource.contentWidth + 1) : 0
+    // qmllint enable type
 
     // The label holds a hidden copy of its text, cut to the first line at the preferred width.
     component ToolTipLabel: Label {
@@ -91,6 +93,13 @@ T.ToolTip {
         font: control.font
         wrapMode: Text.WordWrap
         preferredWidth: control.__preferredWidth
+    }
+
+    // The templates let only a popup with focus close on Escape, and a tool tip never takes it.
+    Shortcut {
+        sequences: ["Escape"]
+        enabled: control.opened && (control.closePolicy & T.Popup.CloseOnEscape) !== 0
+        onActivated: control.close()
     }
 
     background: Rectangle {

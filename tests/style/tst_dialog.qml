@@ -1,0 +1,169 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import org.orvik.tesra as Tesra
+
+// Dialogs: the heading and the button box come and go with the title and the buttons, the size
+// holds both, and the buttons, Escape and presses outside run the template's signals.
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    Component {
+        id: dialogComponent
+        Dialog {
+            x: 50
+            y: 50
+        }
+    }
+
+    Component {
+        id: contentComponent
+        Rectangle {
+            implicitWidth: 10.3
+            implicitHeight: 20.2
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "Dialog"
+        when: windowShown
+
+        function cleanup() {
+            Tesra.Settings.reset()
+        }
+
+        function createDialog(properties) {
+            const dialog = createTemporaryObject(dialogComponent, root, properties || {})
+            verify(dialog)
+            return dialog
+        }
+
+        function openDialog(dialog) {
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+        }
+
+        function test_headingAndFooter_data() {
+            return [
+                { tag: "nothing", title: "", buttons: 0 },
+                { tag: "title", title: "Delete files", buttons: 0 },
+                { tag: "buttons", title: "", buttons: Dialog.Ok },
+                { tag: "both", title: "Delete files", buttons: Dialog.Ok | Dialog.Cancel },
+            ]
+        }
+        function test_headingAndFooter(data) {
+            const dialog = createDialog({ title: data.title, standardButtons: data.buttons })
+            openDialog(dialog)
+            compare(dialog.header.visible, data.title !== "")
+            compare(dialog.footer.visible, data.buttons !== 0)
+            if (data.title !== "") {
+                compare(dialog.header.text, data.title)
+                compare(dialog.header.level, 2)
+                compare(dialog.header.bottomPadding, 0)
+                compare(dialog.header.topPadding, Tesra.Units.gridUnit)
+            }
+            const headerHeight = dialog.header.visible ? dialog.implicitHeaderHeight + dialog.spacing : 0
+            const footerHeight = dialog.footer.visible ? dialog.implicitFooterHeight + dialog.spacing : 0
+            compare(dialog.implicitHeight, Math.max(dialog.implicitBackgroundHeight + dialog.topInset + dialog.bottomInset,
+                Math.ceil(dialog.contentHeight) + dialog.topPadding + dialog.bottomPadding + headerHeight + footerHeight))
+            // The hidden parts take no room.
+            if (data.title === "")
+                compare(dialog.implicitHeaderHeight, 0)
+            if (data.buttons === 0)
+                compare(dialog.implicitFooterHeight, 0)
+        }
+
+        function test_minimumWidth() {
+            const dialog = createDialog({ title: "A title much wider than what the dialog shows",
+                                          standardButtons: Dialog.Ok | Dialog.Cancel | Dialog.Apply | Dialog.Help })
+            // The template counts the heading and the box only while they show.
+            openDialog(dialog)
+            verify(dialog.implicitHeaderWidth > 0)
+            verify(dialog.implicitFooterWidth > 0)
+            verify(dialog.implicitWidth >= dialog.implicitHeaderWidth)
+            verify(dialog.implicitWidth >= dialog.implicitFooterWidth)
+            verify(dialog.implicitHeaderWidth > Math.ceil(dialog.contentWidth) + dialog.leftPadding + dialog.rightPadding)
+            compare(dialog.width, dialog.implicitWidth)
+        }
+
+        function test_fractionalContent() {
+            const dialog = createDialog()
+            const content = contentComponent.createObject(dialog.contentItem)
+            dialog.contentWidth = 10.3
+            dialog.contentHeight = 20.2
+            compare(dialog.implicitWidth, Math.max(dialog.implicitBackgroundWidth, 11 + dialog.leftPadding + dialog.rightPadding))
+            compare(dialog.implicitHeight, Math.max(dialog.implicitBackgroundHeight, 21 + dialog.topPadding + dialog.bottomPadding))
+            compare(dialog.padding, Tesra.Units.gridUnit)
+            content.destroy()
+        }
+
+        function test_buttons_data() {
+            return [
+                { tag: "Ok", button: Dialog.Ok, signal: "accepted" },
+                { tag: "Cancel", button: Dialog.Cancel, signal: "rejected" },
+                { tag: "Escape", button: -1, signal: "rejected" },
+            ]
+        }
+        function test_buttons(data) {
+            const dialog = createDialog({ standardButtons: Dialog.Ok | Dialog.Cancel, modal: true, focus: true })
+            const spy = createTemporaryObject(spyComponent, root, { target: dialog, signalName: data.signal })
+            openDialog(dialog)
+            if (data.button === -1) {
+                keyClick(Qt.Key_Escape)
+            } else {
+                const button = dialog.standardButton(data.button)
+                waitForRendering(button)
+                mouseClick(button)
+            }
+            compare(spy.count, 1)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_standardButtonsWhileOpen() {
+            const dialog = createDialog({ standardButtons: Dialog.Ok })
+            openDialog(dialog)
+            compare(dialog.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+            dialog.standardButtons = Dialog.Ok | Dialog.Cancel
+            compare(dialog.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+            compare(dialog.standardButton(Dialog.Cancel).icon.name, "dialog-cancel")
+            verify(dialog.footer.visible)
+        }
+
+        function test_panel_data() {
+            return [
+                { tag: "modeless", modal: false, border: 1 },
+                { tag: "modal", modal: true, border: 0 },
+            ]
+        }
+        function test_panel(data) {
+            const dialog = createDialog({ modal: data.modal, title: "Panel" })
+            openDialog(dialog)
+            compare(dialog.background.border.width, data.border)
+            compare(dialog.background.radius, 3)
+            // The large shadow is there while the dialog shows.
+            const shadow = dialog.background.children[0]
+            verify(shadow.item)
+            compare(shadow.item.shadow.size, 15)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
+        // No content, no title, no buttons: still a dialog, and no warning.
+        function test_empty() {
+            const dialog = createDialog()
+            openDialog(dialog)
+            verify(dialog.width > 0)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+}

@@ -1,0 +1,205 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import org.orvik.tesra as Tesra
+
+// Tool tips: the width rule (one word, long texts, nothing at all), the placement over the
+// parent, the ways they close, hover, and input that must neither crash nor warn.
+Item {
+    id: root
+    width: 800
+    height: 500
+
+    Component {
+        id: tipComponent
+        ToolTip {}
+    }
+
+    Component {
+        id: buttonComponent
+        Button {
+            x: 300
+            y: 250
+            text: "Hover me"
+            ToolTip.text: "Shown on hover"
+            ToolTip.visible: hovered
+        }
+    }
+
+    Component {
+        id: parentComponent
+        Rectangle {
+            x: 300
+            y: 250
+            width: 120
+            height: 40
+        }
+    }
+
+    Component {
+        id: metricsComponent
+        Text {
+            visible: false
+        }
+    }
+
+    TestCase {
+        name: "ToolTip"
+        when: windowShown
+
+        function cleanup() {
+            Tesra.Settings.reset()
+            Qt.styleHints.useHoverEffects = false
+        }
+
+        function createTip(parentItem, properties) {
+            const tip = createTemporaryObject(tipComponent, parentItem || root, properties || {})
+            verify(tip)
+            return tip
+        }
+
+        function textWidth(text, font) {
+            const metrics = createTemporaryObject(metricsComponent, root, { text: text, font: font })
+            return metrics.contentWidth
+        }
+
+        function test_oneWord() {
+            const tip = createTip(root, { text: "Word" })
+            compare(tip.contentWidth, Math.ceil(textWidth("Word", tip.font) + 1))
+            compare(tip.implicitWidth, tip.contentWidth + tip.leftPadding + tip.rightPadding)
+            compare(tip.leftPadding, tip.rightPadding)
+            // A single word never wraps or elides.
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.lineCount, 1)
+            compare(tip.contentItem.truncated, false)
+        }
+
+        function test_longText() {
+            const words = []
+            for (let i = 0; i < 60; ++i)
+                words.push(i % 7 === 0 ? "considerably" : "word")
+            const tip = createTip(root, { text: words.join(" ") })
+            tip.open()
+            tryCompare(tip, "opened", true)
+            const preferred = Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
+            compare(tip.__preferredWidth, preferred)
+            verify(tip.contentWidth <= Math.ceil(preferred) + 1)
+            verify(tip.contentItem.lineCount > 1)
+            // The first line is the longest: every line fits in the first one's width.
+            verify(tip.contentItem.contentWidth <= tip.contentWidth)
+            compare(tip.contentItem.width, tip.contentWidth)
+        }
+
+        function test_emptyText() {
+            const tip = createTip(root, { text: "" })
+            compare(tip.contentWidth, 1)
+            tip.open()
+            tryCompare(tip, "opened", true)
+            verify(tip.width > 0)
+        }
+
+        function test_hugeText() {
+            const tip = createTip(root, { text: "x".repeat(100000) })
+            verify(tip.contentWidth > 0)
+            tip.open()
+            tryCompare(tip, "opened", true)
+            tip.text = "y ".repeat(50000)
+            verify(tip.contentWidth > 0)
+            tip.close()
+            tryCompare(tip, "visible", false)
+        }
+
+        function test_replacedContent() {
+            const tip = createTip(root, { text: "ignored" })
+            const item = createTemporaryObject(parentComponent, root, { implicitWidth: 33.2, implicitHeight: 10 })
+            tip.contentItem = item
+            compare(tip.contentWidth, 34)
+        }
+
+        function test_placement() {
+            const target = createTemporaryObject(parentComponent, root)
+            const tip = createTip(target, { text: "Above its parent" })
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.x, Math.round((target.width - tip.implicitWidth) / 2))
+            compare(tip.y, -tip.implicitHeight - Tesra.Units.smallSpacing)
+            compare(tip.z, 999)
+            const inWindow = tip.contentItem.mapToItem(null, 0, 0)
+            verify(inWindow.y < target.y)
+        }
+
+        function test_closing_data() {
+            return [
+                { tag: "Escape", how: "escape", closes: true },
+                { tag: "press outside its parent", how: "outside", closes: true },
+                { tag: "press on its parent", how: "parent", closes: false },
+            ]
+        }
+        function test_closing(data) {
+            const target = createTemporaryObject(parentComponent, root)
+            const tip = createTip(target, { text: "Closing", timeout: -1 })
+            tip.open()
+            tryCompare(tip, "opened", true)
+            if (data.how === "escape")
+                keyClick(Qt.Key_Escape)
+            else if (data.how === "outside")
+                mouseClick(root, 20, 20)
+            else
+                mousePress(target, 5, 5)
+            if (data.closes) {
+                tryCompare(tip, "visible", false)
+            } else {
+                wait(50)
+                verify(tip.visible)
+                mouseRelease(target, 5, 5)
+            }
+        }
+
+        function test_hover() {
+            Qt.styleHints.useHoverEffects = true
+            const button = createTemporaryObject(buttonComponent, root)
+            mouseMove(root, 10, 10)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryCompare(button, "hovered", true)
+            // The shared tool tip shows after the framework's delay.
+            tryCompare(button.ToolTip.toolTip, "opened", true)
+            compare(button.ToolTip.toolTip.parent, button)
+            mouseMove(root, 10, 10)
+            tryCompare(button.ToolTip.toolTip, "visible", false)
+        }
+
+        // A tool tip of its own waits for the framework's delay.
+        function test_delay() {
+            const target = createTemporaryObject(parentComponent, root)
+            const tip = createTip(target, { text: "Later" })
+            tip.visible = true
+            verify(!tip.opened)
+            wait(Tesra.Units.toolTipDelay / 2)
+            verify(!tip.opened)
+            tryCompare(tip, "opened", true)
+        }
+
+        // On a button press, through the attached interface.
+        function test_showOnPress() {
+            const button = createTemporaryObject(buttonComponent, root)
+            button.clicked.connect(() => button.ToolTip.show("Pressed", 2000))
+            mouseClick(button)
+            tryCompare(button.ToolTip.toolTip, "opened", true)
+            compare(button.ToolTip.toolTip.text, "Pressed")
+        }
+
+        function test_outsideAnyWindow() {
+            const orphan = parentComponent.createObject(null)
+            const tip = createTip(orphan, { text: "Nowhere" })
+            tip.open()
+            wait(20)
+            tip.close()
+            tip.destroy()
+            orphan.destroy()
+        }
+    }
+}
