@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
+import "../../harness/pixels.js" as Pixels
 
 // Colour sets attached to items: inheritance, disabled colours and notification.
 TestCase {
@@ -57,6 +59,92 @@ TestCase {
         id: windowReference
         Tesra.Theme.colorSet: Tesra.Theme.Window
         Tesra.Theme.inherit: false
+    }
+    Item {
+        id: tooltipReference
+        Tesra.Theme.colorSet: Tesra.Theme.Tooltip
+        Tesra.Theme.inherit: false
+    }
+
+    // A popup of each kind, declared inside an item with a colour set of its own. Their items
+    // read the colours the way the style's documents do.
+    component PopupBackground: Rectangle {
+        color: Tesra.Theme.backgroundColor
+    }
+    component PopupContent: Rectangle {
+        property alias inner: inner
+        implicitWidth: 40
+        implicitHeight: 40
+        color: Tesra.Theme.alternateBackgroundColor
+        Rectangle {
+            id: inner
+            width: 10
+            height: 10
+            color: Tesra.Theme.textColor
+        }
+    }
+    Component {
+        id: popupComponent
+        T.Popup {
+            x: 20
+            y: 20
+            width: 100
+            height: 80
+            padding: 10
+            background: PopupBackground {}
+            contentItem: PopupContent {}
+        }
+    }
+    Component {
+        id: dialogComponent
+        T.Dialog {
+            x: 20
+            y: 20
+            width: 100
+            height: 80
+            padding: 10
+            background: PopupBackground {}
+            contentItem: PopupContent {}
+        }
+    }
+    Component {
+        id: drawerComponent
+        T.Drawer {
+            edge: Qt.LeftEdge
+            width: 80
+            height: 100
+            // As Qt's styles slide it in; the template alone leaves it closed on screen.
+            enter: Transition {
+                NumberAnimation { property: "position"; to: 1.0; duration: 0 }
+            }
+            padding: 10
+            background: PopupBackground {}
+            contentItem: PopupContent {}
+        }
+    }
+    Component {
+        id: toolTipComponent
+        T.ToolTip {
+            x: 20
+            y: 20
+            width: 100
+            height: 80
+            padding: 10
+            // What the style's tool tip sets on itself.
+            Tesra.Theme.colorSet: Tesra.Theme.Tooltip
+            Tesra.Theme.inherit: false
+            background: PopupBackground {}
+            contentItem: PopupContent {}
+        }
+    }
+    Component {
+        id: holderComponent
+        Item {
+            width: 150
+            height: 150
+            Tesra.Theme.colorSet: Tesra.Theme.View
+            Tesra.Theme.inherit: false
+        }
     }
 
     function sameColor(actual, expected, what) {
@@ -172,5 +260,163 @@ TestCase {
     function test_windowTheme() {
         // The test window carries no theme: an item at the top falls back to the Window set.
         sameColor(testCase.Tesra.Theme.backgroundColor, windowReference.Tesra.Theme.backgroundColor, "top item")
+    }
+
+    // A popup declared in `holder`, opened and shown.
+    function openPopup(component, holder) {
+        const popup = createTemporaryObject(component, holder)
+        verify(popup)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+
+    function pixelAt(item, x, y) {
+        const point = item.mapToItem(testCase, x, y)
+        const image = grabImage(testCase)
+        return image.pixel(Math.round(point.x), Math.round(point.y))
+    }
+
+    function verifyPopupColors(popup, reference, what) {
+        sameColor(popup.background.color, reference.Tesra.Theme.backgroundColor, what + ", background")
+        sameColor(popup.contentItem.color, reference.Tesra.Theme.alternateBackgroundColor, what + ", content")
+        sameColor(popup.contentItem.inner.color, reference.Tesra.Theme.textColor, what + ", inside the content")
+        // What is drawn, not just what is bound: the overlay must not lend its colours.
+        const shown = pixelAt(popup.background, 5, 5)
+        verify(Pixels.near(shown, reference.Tesra.Theme.backgroundColor),
+            Pixels.describe(what + ", background on screen", shown, reference.Tesra.Theme.backgroundColor))
+    }
+
+    function test_popupTheme_data() {
+        return [
+            { tag: "popup", component: popupComponent },
+            { tag: "dialog", component: dialogComponent },
+            { tag: "drawer", component: drawerComponent },
+        ]
+    }
+
+    // A theme set on the popup object reaches the items it shows.
+    function test_popupTheme(data) {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const popup = createTemporaryObject(data.component, holder)
+        popup.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        popup.Tesra.Theme.inherit = false
+        popup.open()
+        tryCompare(popup, "opened", true)
+        verifyPopupColors(popup, selectionReference, data.tag)
+        popup.Tesra.Theme.colorSet = Tesra.Theme.Button
+        verifyPopupColors(popup, buttonReference, data.tag + " after its set changed")
+    }
+
+    function test_popupInheritsWhereDeclared_data() {
+        return test_popupTheme_data()
+    }
+
+    // Colours come from the item the popup is declared in, not from the overlay it is shown
+    // in, and follow that item's changes while open.
+    function test_popupInheritsWhereDeclared(data) {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const popup = openPopup(data.component, holder)
+        verifyPopupColors(popup, viewReference, data.tag)
+        holder.Tesra.Theme.colorSet = Tesra.Theme.Button
+        verifyPopupColors(popup, buttonReference, data.tag + " after the holder's set changed")
+        Tesra.Settings.colorScheme = "dark"
+        verifyPopupColors(popup, buttonReference, data.tag + " in the dark scheme")
+        popup.close()
+        tryCompare(popup, "visible", false)
+        holder.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        popup.open()
+        tryCompare(popup, "opened", true)
+        verifyPopupColors(popup, selectionReference, data.tag + " opened again")
+    }
+
+    function test_toolTipTakesTheTooltipSet() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const toolTip = openPopup(toolTipComponent, holder)
+        verifyPopupColors(toolTip, tooltipReference, "tool tip")
+        holder.Tesra.Theme.colorSet = Tesra.Theme.Button
+        verifyPopupColors(toolTip, tooltipReference, "tool tip after the holder's set changed")
+        const light = toolTip.background.color.toString()
+        Tesra.Settings.colorScheme = "dark"
+        verify(!Qt.colorEqual(toolTip.background.color, light), "the open tool tip took the dark scheme")
+        verifyPopupColors(toolTip, tooltipReference, "tool tip in the dark scheme")
+    }
+
+    function test_popupMovesToAnotherParent() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const other = createTemporaryObject(holderComponent, testCase)
+        other.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        const popup = openPopup(popupComponent, holder)
+        verifyPopupColors(popup, viewReference, "declared in the holder")
+        popup.parent = other
+        verifyPopupColors(popup, selectionReference, "shown from the other item")
+        // Without a parent item of its own, a popup falls back to the Window set.
+        popup.parent = testCase
+        verifyPopupColors(popup, windowReference, "shown from the test window")
+    }
+
+    // A theme that appears on the declaring item after the popup's items resolved takes over,
+    // though the popup is shown elsewhere.
+    function test_themeAppearsAbovePopup() {
+        const plain = createTemporaryObject(plainItemComponent, testCase)
+        const popup = openPopup(popupComponent, plain)
+        verifyPopupColors(popup, windowReference, "no theme around")
+        plain.Tesra.Theme.colorSet = Tesra.Theme.View
+        plain.Tesra.Theme.inherit = false
+        verifyPopupColors(popup, viewReference, "a theme appeared on the declaring item")
+    }
+
+    Component {
+        id: plainItemComponent
+        Item {
+            width: 150
+            height: 150
+        }
+    }
+
+    // A popup declared in another popup's content takes that popup's colours.
+    function test_nestedPopups() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const outer = openPopup(toolTipComponent, holder)
+        const inner = openPopup(popupComponent, outer.contentItem)
+        verifyPopupColors(inner, tooltipReference, "inside the tool tip")
+        outer.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        verifyPopupColors(inner, selectionReference, "after the outer popup's set changed")
+    }
+
+    // A popup shown from inside its own content leads back to itself: nothing to inherit.
+    function test_popupInsideItself() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const popup = openPopup(popupComponent, holder)
+        verifyPopupColors(popup, viewReference, "before")
+        popup.parent = popup.contentItem
+        sameColor(popup.background.color, windowReference.Tesra.Theme.backgroundColor, "no way out of the loop")
+        popup.parent = holder
+        sameColor(popup.background.color, viewReference.Tesra.Theme.backgroundColor, "back in the holder")
+    }
+
+    // The item a popup is shown from may go away while the popup stays.
+    function test_declaringItemDestroyed() {
+        const holder = holderComponent.createObject(testCase)
+        const popup = createTemporaryObject(popupComponent, testCase)
+        popup.parent = holder
+        popup.open()
+        tryCompare(popup, "opened", true)
+        verifyPopupColors(popup, viewReference, "before")
+        const children = testCase.children.length
+        holder.destroy()
+        tryCompare(testCase.children, "length", children - 1)
+        sameColor(popup.background.color, windowReference.Tesra.Theme.backgroundColor, "nothing left to inherit")
+    }
+
+    // A window's theme reaches the items at its top, and windows shown for it.
+    function test_windowsTheme() {
+        const window = createTemporaryQmlObject("import QtQuick; import org.orvik.tesra as Tesra; Window { "
+            + "width: 50; height: 50; Tesra.Theme.colorSet: Tesra.Theme.Selection; Tesra.Theme.inherit: false; "
+            + "property alias top: top; Item { id: top; property color background: Tesra.Theme.backgroundColor } }",
+            testCase)
+        sameColor(window.top.background, selectionReference.Tesra.Theme.backgroundColor, "item at the top")
+        window.Tesra.Theme.colorSet = Tesra.Theme.Button
+        sameColor(window.top.background, buttonReference.Tesra.Theme.backgroundColor, "after the window's set changed")
     }
 }
