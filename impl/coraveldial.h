@@ -14,13 +14,13 @@ class CoravelDial : public QQuickPaintedItem
 {
     Q_OBJECT
     Q_PROPERTY(QColor backgroundBorderColor READ backgroundBorderColor WRITE setBackgroundBorderColor NOTIFY
-            backgroundBorderColorChanged)
-    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
-    Q_PROPERTY(QColor fillBorderColor READ fillBorderColor WRITE setFillBorderColor NOTIFY fillBorderColorChanged)
-    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY fillColorChanged)
-    Q_PROPERTY(double angle READ angle WRITE setAngle NOTIFY angleChanged)
-    Q_PROPERTY(double grooveThickness READ grooveThickness WRITE setGrooveThickness NOTIFY grooveThicknessChanged)
-    Q_PROPERTY(bool notchesVisible READ notchesVisible WRITE setNotchesVisible NOTIFY notchesVisibleChanged)
+            backgroundBorderColorChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged FINAL)
+    Q_PROPERTY(QColor fillBorderColor READ fillBorderColor WRITE setFillBorderColor NOTIFY fillBorderColorChanged FINAL)
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY fillColorChanged FINAL)
+    Q_PROPERTY(double angle READ angle WRITE setAngle NOTIFY angleChanged FINAL)
+    Q_PROPERTY(double grooveThickness READ grooveThickness WRITE setGrooveThickness NOTIFY grooveThicknessChanged FINAL)
+    Q_PROPERTY(bool notchesVisible READ notchesVisible WRITE setNotchesVisible NOTIFY notchesVisibleChanged FINAL)
     QML_NAMED_ELEMENT(CoravelDial)
 
 public:

@@ -11,10 +11,10 @@ class ArcplotModelSource : public QObject
 {
     Q_OBJECT
     // The role to read, by its name in the model's roleNames() ("value", "color").
-    Q_PROPERTY(QString roleName READ roleName WRITE setRoleName NOTIFY roleNameChanged)
+    Q_PROPERTY(QString roleName READ roleName WRITE setRoleName NOTIFY roleNameChanged FINAL)
     // Any item model; a QML ListModel is one. Only column 0 is read.
-    Q_PROPERTY(QAbstractItemModel *model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(int itemCount READ itemCount NOTIFY dataChanged)
+    Q_PROPERTY(QAbstractItemModel *model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY dataChanged FINAL)
     QML_NAMED_ELEMENT(ModelSource)
 
 public:

@@ -18,14 +18,14 @@ class ArcplotPieChartPrivate;
 class ArcplotPieChart : public QQuickPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(QQmlListProperty<ArcplotModelSource> valueSources READ valueSources NOTIFY valueSourcesChanged)
-    Q_PROPERTY(ArcplotModelSource *colorSource READ colorSource WRITE setColorSource NOTIFY colorSourceChanged)
-    Q_PROPERTY(qreal fromAngle READ fromAngle WRITE setFromAngle NOTIFY fromAngleChanged)
-    Q_PROPERTY(qreal toAngle READ toAngle WRITE setToAngle NOTIFY toAngleChanged)
+    Q_PROPERTY(QQmlListProperty<ArcplotModelSource> valueSources READ valueSources NOTIFY valueSourcesChanged FINAL)
+    Q_PROPERTY(ArcplotModelSource *colorSource READ colorSource WRITE setColorSource NOTIFY colorSourceChanged FINAL)
+    Q_PROPERTY(qreal fromAngle READ fromAngle WRITE setFromAngle NOTIFY fromAngleChanged FINAL)
+    Q_PROPERTY(qreal toAngle READ toAngle WRITE setToAngle NOTIFY toAngleChanged FINAL)
     // Width of the ring, in pixels.
-    Q_PROPERTY(qreal thickness READ thickness WRITE setThickness NOTIFY thicknessChanged)
+    Q_PROPERTY(qreal thickness READ thickness WRITE setThickness NOTIFY thicknessChanged FINAL)
     // True draws the innermost ring down to the centre: a disc of sectors.
-    Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
+    Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged FINAL)
     QML_NAMED_ELEMENT(PieChart)
 
 public:
