@@ -55,7 +55,7 @@ Item {
         id: declaredComponent
         Item {
             property alias popup: popup
-            property bool dark: false
+            property alias dialog: dialog
             anchors.fill: parent
             Tesra.Theme.colorSet: Tesra.Theme.View
             Tesra.Theme.inherit: false
@@ -68,6 +68,14 @@ Item {
                 Label {
                     text: "In a view"
                 }
+            }
+            Dialog {
+                id: dialog
+                x: 100
+                y: 100
+                width: 200
+                height: 160
+                title: "In a view"
             }
         }
     }
@@ -189,6 +197,36 @@ Item {
             fixture.destroy()
             root.Window.window.requestActivate()
             tryCompare(root.Window.window, "active", true)
+        }
+
+        // Colours are those where the popup is declared, not those of the overlay it shows in.
+        function test_declaredColours_data() {
+            return [
+                { tag: "popup", kind: "popup" },
+                { tag: "dialog", kind: "dialog" },
+            ]
+        }
+        function test_declaredColours(data) {
+            const fixture = createTemporaryObject(declaredComponent, root)
+            const popup = fixture[data.kind]
+            openPopup(popup)
+            compare(popup.background.color, fixture.Tesra.Theme.backgroundColor)
+            verify(!Qt.colorEqual(fixture.Tesra.Theme.backgroundColor, windowSet.Tesra.Theme.backgroundColor))
+            if (data.kind === "popup")
+                compare(popup.contentItem.children[0].color, fixture.Tesra.Theme.textColor)
+            else if (data.kind === "dialog")
+                compare(popup.header.color, fixture.Tesra.Theme.textColor)
+            // A scheme change while open recolours it.
+            const before = String(popup.background.color)
+            Tesra.Settings.colorScheme = Tesra.Settings.colorScheme === "dark" ? "light" : "dark"
+            compare(popup.background.color, fixture.Tesra.Theme.backgroundColor)
+            verify(String(popup.background.color) !== before)
+            // And the pixels agree. Images are taken of the whole window: the template
+            // crops an item's image by its position in its parent.
+            waitForRendering(popup.background)
+            const image = grabImage(root)
+            const point = popup.background.mapToItem(root, popup.background.width / 2, popup.background.height / 2 + 20)
+            verify(Qt.colorEqual(image.pixel(point.x, point.y), fixture.Tesra.Theme.backgroundColor))
         }
     }
 }

@@ -46,6 +46,29 @@ Item {
         }
     }
 
+    Item {
+        id: tooltipSet
+        Tesra.Theme.colorSet: Tesra.Theme.Tooltip
+        Tesra.Theme.inherit: false
+    }
+
+    Component {
+        id: viewComponent
+        Item {
+            property alias target: target
+            anchors.fill: parent
+            Tesra.Theme.colorSet: Tesra.Theme.View
+            Tesra.Theme.inherit: false
+            Rectangle {
+                id: target
+                x: 300
+                y: 250
+                width: 120
+                height: 40
+            }
+        }
+    }
+
     TestCase {
         name: "ToolTip"
         when: windowShown
@@ -190,6 +213,37 @@ Item {
             mouseClick(button)
             tryCompare(button.ToolTip.toolTip, "opened", true)
             compare(button.ToolTip.toolTip.text, "Pressed")
+        }
+
+        // The Tooltip set wherever the tool tip is declared, and through a change of scheme.
+        function test_colours_data() {
+            return [
+                { tag: "own", attached: false },
+                { tag: "attached", attached: true },
+            ]
+        }
+        function test_colours(data) {
+            const fixture = createTemporaryObject(viewComponent, root)
+            let tip
+            if (data.attached) {
+                fixture.target.ToolTip.show("Attached")
+                tip = fixture.target.ToolTip.toolTip
+            } else {
+                tip = createTip(fixture.target, { text: "Own" })
+                tip.open()
+            }
+            tryCompare(tip, "opened", true)
+            for (let scheme of ["light", "dark"]) {
+                Tesra.Settings.colorScheme = scheme
+                compare(tip.background.color, tooltipSet.Tesra.Theme.backgroundColor)
+                compare(tip.contentItem.color, tooltipSet.Tesra.Theme.textColor)
+                verify(!Qt.colorEqual(tip.background.color, fixture.Tesra.Theme.backgroundColor))
+                waitForRendering(tip.background)
+                const image = grabImage(root)
+                const point = tip.background.mapToItem(root, 2, tip.background.height / 2)
+                verify(Qt.colorEqual(image.pixel(point.x, point.y), tooltipSet.Tesra.Theme.backgroundColor))
+            }
+            tip.close()
         }
 
         function test_outsideAnyWindow() {
