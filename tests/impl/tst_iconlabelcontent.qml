@@ -102,6 +102,31 @@ TestCase {
         }
     }
 
+    // A caller's own label, made from its component instead of the content's plain Text.
+    Component {
+        id: ownLabelButtonComponent
+        T.Button {
+            id: ownLabelButton
+            width: 200
+            height: 40
+            text: "Own"
+            contentItem: Impl.IconLabelContent {
+                control: ownLabelButton
+                labelComponent: Component {
+                    Rectangle {
+                        property string text
+                        property font font
+                        property int horizontalAlignment
+                        property int verticalAlignment
+                        property bool firstLayoutCompleted: false
+                        implicitWidth: 30
+                        implicitHeight: 10
+                    }
+                }
+            }
+        }
+    }
+
     Component {
         id: actionComponent
         T.Action {
@@ -258,6 +283,140 @@ TestCase {
         verify(!label.firstLayoutCompleted)
         button.width = 300
         compare(label.x, content.labelRect.x)
+    }
+
+    // Without a component of its own the content shows a plain Text, set up as the label
+    // component used to be, and recoloured with the control's colour set.
+    function test_plainTextLabel() {
+        const button = createTemporaryObject(buttonComponent, canvas, { text: "Plain <a href=\"x\">link</a>" })
+        const content = button.contentItem
+        const label = childNamed(content, "labelItem")
+        verify(label instanceof Text)
+        compare(content.labelComponent, null)
+        compare(label.text, content.text)
+        compare(label.elide, Text.ElideRight)
+        compare(label.horizontalAlignment, Text.AlignHCenter)
+        compare(label.verticalAlignment, Text.AlignVCenter)
+        verify(label.visible)
+        verify(Qt.colorEqual(label.color, content.Tesra.Theme.textColor))
+        verify(Qt.colorEqual(label.linkColor, content.Tesra.Theme.linkColor))
+        content.alignment = Qt.AlignLeft | Qt.AlignTop
+        compare(label.horizontalAlignment, Text.AlignLeft)
+        compare(label.verticalAlignment, Text.AlignTop)
+        content.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        verify(Qt.colorEqual(label.color, content.Tesra.Theme.textColor))
+        verify(Qt.colorEqual(label.linkColor, content.Tesra.Theme.linkColor))
+    }
+
+    function test_callersOwnLabelComponent() {
+        const button = createTemporaryObject(ownLabelButtonComponent, canvas)
+        const label = childNamed(button.contentItem, "labelItem")
+        verify(label instanceof Rectangle)
+        compare(label.text, "Own")
+        verify(label.firstLayoutCompleted)
+        compare(button.contentItem.labelRect.width, 30)
+    }
+
+    // The content shows what the control shows, whenever it changes, until the content's own
+    // property of that name is set.
+    function test_followsTheControl_data() {
+        return [
+            { tag: "text", control: { text: "Other" }, read: c => c.text, expected: "Other" },
+            { tag: "icon name", control: { "icon.name": "document-open" }, read: c => c.icon.name, expected: "document-open" },
+            { tag: "icon width", control: { "icon.width": 22 }, read: c => c.icon.width, expected: 22 },
+            { tag: "font", control: { "font.pixelSize": 31 }, read: c => c.font.pixelSize, expected: 31 },
+            { tag: "spacing", control: { spacing: 13 }, read: c => c.spacing, expected: 13 },
+            { tag: "display", control: { display: T.AbstractButton.TextUnderIcon }, read: c => c.display,
+              expected: T.AbstractButton.TextUnderIcon },
+            { tag: "mirrored", control: { "LayoutMirroring.enabled": true }, read: c => c.mirrored, expected: true },
+        ]
+    }
+
+    function test_followsTheControl(data) {
+        const button = createTemporaryObject(buttonComponent, canvas)
+        const content = button.contentItem
+        for (const name in data.control) {
+            const path = name.split(".")
+            if (path.length === 2)
+                button[path[0]][path[1]] = data.control[name]
+            else
+                button[name] = data.control[name]
+        }
+        compare(data.read(content), data.expected)
+    }
+
+    function test_ownValuesWin() {
+        const button = createTemporaryObject(buttonComponent, canvas, { "icon.name": "document-save" })
+        const content = button.contentItem
+        content.text = "Mine"
+        content.icon.color = "red"
+        content.spacing = 2
+        button.text = "Theirs"
+        button.icon.name = "document-open"
+        button.icon.color = "blue"
+        button.spacing = 9
+        compare(content.text, "Mine")
+        compare(childNamed(content, "labelItem").text, "Mine")
+        // A group write keeps the other fields of the icon following the control.
+        compare(content.icon.name, "document-open")
+        verify(Qt.colorEqual(content.icon.color, "red"))
+        compare(content.spacing, 2)
+    }
+
+    // An icon-only button has no label item and a text-only one no icon item, as far as a
+    // lookup by name can tell, at once and not only after the deletion has run.
+    function test_noItemsLeftToFind() {
+        const button = createTemporaryObject(buttonComponent, canvas, { "icon.name": "document-save" })
+        const content = button.contentItem
+        verify(childNamed(content, "iconItem") !== null)
+        verify(childNamed(content, "labelItem") !== null)
+        button.display = T.AbstractButton.IconOnly
+        compare(childNamed(content, "labelItem"), null)
+        verify(childNamed(content, "iconItem") !== null)
+        button.display = T.AbstractButton.TextOnly
+        compare(childNamed(content, "iconItem"), null)
+        verify(childNamed(content, "labelItem") !== null)
+        button.display = T.AbstractButton.TextBesideIcon
+        button.icon.name = ""
+        compare(childNamed(content, "iconItem"), null)
+        button.text = ""
+        compare(childNamed(content, "labelItem"), null)
+        compare(content.children.length, 0)
+    }
+
+    // Until there is an icon, spacing adds nothing: the content is as wide as its label (rounded
+    // up to whole pixels) and its paddings.
+    function test_widthWithoutIcon_data() {
+        return [
+            { tag: "beside", display: T.AbstractButton.TextBesideIcon },
+            { tag: "under", display: T.AbstractButton.TextUnderIcon },
+            { tag: "text only, icon set", display: T.AbstractButton.TextOnly, icon: "document-save" },
+            { tag: "beside, no spacing", display: T.AbstractButton.TextBesideIcon, spacing: 0 },
+            { tag: "beside, wide spacing", display: T.AbstractButton.TextBesideIcon, spacing: 40 },
+        ]
+    }
+
+    function test_widthWithoutIcon(data) {
+        const button = createTemporaryObject(buttonComponent, canvas, {
+            display: data.display, spacing: data.spacing ?? spacing, "icon.name": data.icon ?? "" })
+        const content = button.contentItem
+        const label = childNamed(content, "labelItem")
+        compare(content.hasIcon, false)
+        compare(content.implicitWidth, Math.ceil(label.implicitWidth) + content.leftPadding + content.rightPadding)
+        compare(content.implicitHeight, Math.ceil(label.implicitHeight) + content.topPadding + content.bottomPadding)
+    }
+
+    // Under TextUnderIcon a missing icon takes no room: the label never grows past the
+    // available height, and stands where it stands with the text alone.
+    function test_underWithoutIcon() {
+        const button = createTemporaryObject(buttonComponent, canvas, { display: T.AbstractButton.TextUnderIcon })
+        const content = button.contentItem
+        const under = content.labelRect
+        button.display = T.AbstractButton.TextOnly
+        compare(content.labelRect, under)
+        button.display = T.AbstractButton.TextUnderIcon
+        button.height = 10
+        verify(content.labelRect.height <= content.availableHeight, "label " + content.labelRect.height)
     }
 
     // The underline shows keyboard focus only, along the bottom edge of the label rectangle.

@@ -861,6 +861,34 @@ private Q_SLOTS:
         QCOMPARE(tracker.destroyedObjects, 2);
     }
 
+    // An item that is no longer needed leaves at once: no lookup by name and no child list finds
+    // it while it waits for its deletion, yet it still goes with the layout.
+    void discardedItemsCannotBeFound_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("icon") << true;
+        QTest::newRow("label") << false;
+    }
+
+    void discardedItemsCannotBeFound()
+    {
+        QFETCH(bool, icon);
+        auto layout = createLayout();
+        const char *name = icon ? "iconItem" : "labelItem";
+        QPointer<QQuickItem> item = layout->findChild<QQuickItem *>(QString::fromLatin1(name));
+        QVERIFY(item);
+        if (icon)
+            layout->setIcon(QQuickIcon());
+        else
+            layout->setText(QString());
+        QVERIFY(item);
+        QCOMPARE(layout->findChild<QQuickItem *>(QString::fromLatin1(name)), nullptr);
+        QVERIFY(!layout->childItems().contains(item.data()));
+        QCOMPARE(item->parentItem(), nullptr);
+        layout.reset();
+        QVERIFY(!item);
+    }
+
     // The items belong to the layout: they go with it, also one already scheduled for deletion.
     void itemsGoWithTheLayout()
     {
