@@ -14,9 +14,9 @@ class PaintedSymbolItemPrivate;
 class PaintedSymbolItem : public QQuickPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(qreal penWidth READ penWidth NOTIFY penWidthChanged)
-    Q_PROPERTY(SymbolType symbolType READ symbolType WRITE setSymbolType NOTIFY symbolTypeChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(qreal penWidth READ penWidth NOTIFY penWidthChanged FINAL)
+    Q_PROPERTY(SymbolType symbolType READ symbolType WRITE setSymbolType NOTIFY symbolTypeChanged FINAL)
     QML_NAMED_ELEMENT(PaintedSymbol)
 
 public:
