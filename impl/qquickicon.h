@@ -1,5 +1,4 @@
-#ifndef CORAVEL_QQUICKICON_H
-#define CORAVEL_QQUICKICON_H
+#pragma once
 
 #include <QColor>
 #include <QMetaType>
@@ -65,5 +64,3 @@ private:
 };
 
 } // namespace Coravel
-
-#endif // CORAVEL_QQUICKICON_H
