@@ -15,7 +15,7 @@ T.Frame {
     padding: Impl.Units.veryLargeSpacing + Impl.Units.smallBorder
 
     background: Rectangle {
-        color: Tesra.Theme.backgroundColor
+        color: control.Tesra.Theme.backgroundColor
         radius: Impl.Units.smallRadius
         border.color: Impl.Theme.separatorColor()
         border.width: Impl.Units.smallBorder

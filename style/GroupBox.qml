@@ -24,7 +24,7 @@ T.GroupBox {
         width: control.availableWidth
         text: control.title
         font: control.font
-        color: Tesra.Theme.textColor
+        color: control.Tesra.Theme.textColor
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

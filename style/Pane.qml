@@ -14,6 +14,6 @@ T.Pane {
     padding: Impl.Units.veryLargeSpacing
 
     background: Rectangle {
-        color: Tesra.Theme.backgroundColor
+        color: control.Tesra.Theme.backgroundColor
     }
 }

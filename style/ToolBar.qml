@@ -31,7 +31,7 @@ T.ToolBar {
         // Room for buttons, combo boxes and fields with a little space above and below.
         implicitHeight: Impl.Units.mediumControlHeight + Tesra.Units.smallSpacing * 2
                         + (control.__isHeader || control.__isFooter ? separator.height : 0)
-        color: Tesra.Theme.backgroundColor
+        color: control.Tesra.Theme.backgroundColor
 
         // Reaches the background through the control: an id inside would make the whole
         // background immediate.

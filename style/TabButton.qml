@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+// A tab: the checked one takes the button background, thin lines on the sides it shares with
+// its neighbours and a thick line along the edge that meets the page.
+T.TabButton {
+    id: control
+
+    readonly property bool __inTabBar: T.TabBar.tabBar !== null
+    readonly property bool __hasLeftSeparator: __leftSeparator !== null
+    readonly property bool __hasRightSeparator: __rightSeparator !== null
+    readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
+    // The checked tab's side lines; a background of the application's own may have none.
+    readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null
+    readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Tesra.Units.mediumSpacing
+    // Text gets the wider padding on the sides where it meets the edge of the tab.
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    // The side lines stand in the insets, just outside the background. The line before the
+    // tab (leftSeparatorLine) is on the left; mirrored, the tabs run the other way and it is
+    // on the right.
+    leftInset: {
+        const line = mirrored ? __rightSeparator : __leftSeparator
+        return line !== null && line.visible ? line.width : 0
+    }
+    rightInset: {
+        const line = mirrored ? __leftSeparator : __rightSeparator
+        return line !== null && line.visible ? line.width : 0
+    }
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    // Unchecked tabs show the bar's colours; the checked one stands out in the button colours.
+    Tesra.Theme.colorSet: __inTabBar && !checked ? T.TabBar.tabBar.Tesra.Theme.colorSet : Tesra.Theme.Button
+    Tesra.Theme.inherit: background === null || !background.visible
+
+    // The mnemonic selects the tab, as a click does; it never deselects one.
+    Tesra.MnemonicData.enabled: control.enabled && control.visible
+    Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
+    Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Check)
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tesra.MnemonicData.richTextLabel
+    }
+
+    background: Rectangle {
+        // As high as the bar, so the checked tab fills it.
+        implicitHeight: Impl.Units.mediumControlHeight + Tesra.Units.smallSpacing * 2
+        implicitWidth: implicitHeight
+        color: control.checked ? control.Tesra.Theme.backgroundColor : "transparent"
+
+        // Reached through the control: ids inside would make the whole background immediate.
+        // Placed by x rather than by anchors: a tab mirrored on its own, without its children
+        // inheriting the mirroring, must still put each line in the inset on its own side.
+        readonly property Rectangle leftSeparatorLine: Rectangle {
+            parent: control.background
+            Tesra.Theme.colorSet: Tesra.Theme.Button
+            Tesra.Theme.inherit: false
+            visible: control.checked && control.T.TabBar.index !== 0
+            x: control.mirrored && parent ? parent.width + control.rightInset - width : -control.leftInset
+            y: parent ? (parent.height - height) / 2 : 0
+            width: 1
+            // A tab that becomes checked grows its lines to the full height.
+            height: {
+                const full = parent ? parent.height : 0
+                return control.checked ? full : Math.min(full, Tesra.Units.gridUnit)
+            }
+            color: Impl.Theme.separatorColor()
+            Behavior on height {
+                NumberAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tesra.Units.longDuration
+                }
+            }
+        }
+        readonly property Rectangle rightSeparatorLine: Rectangle {
+            parent: control.background
+            Tesra.Theme.colorSet: Tesra.Theme.Button
+            Tesra.Theme.inherit: false
+            visible: control.__inTabBar && control.checked
+                     && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
+            x: control.mirrored || !parent ? -control.leftInset : parent.width + control.rightInset - width
+            y: parent ? (parent.height - height) / 2 : 0
+            width: 1
+            height: control.__leftSeparator !== null ? control.__leftSeparator.height : 0
+            color: Impl.Theme.separatorColor()
+        }
+
+        // The highlight lines span the whole button, insets included, along the edge that
+        // meets the page: the top in a header bar, the bottom elsewhere.
+        Rectangle {
+            Tesra.Theme.colorSet: Tesra.Theme.Button
+            Tesra.Theme.inherit: false
+            x: -control.leftInset
+            y: control.__inHeader ? 0 : parent.height - height
+            width: parent.width + control.leftInset + control.rightInset
+            height: Impl.Units.highlightLineThickness
+            opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
+            color: control.visualFocus ? Tesra.Theme.alternateBackgroundColor
+                 : control.checked || control.down ? Tesra.Theme.focusColor
+                 : Impl.Theme.separatorColor()
+            // An animator of no duration never lands its value: switch at once instead.
+            Behavior on opacity {
+                enabled: Tesra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+            Behavior on color {
+                ColorAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tesra.Units.longDuration
+                }
+            }
+        }
+        Rectangle {
+            Tesra.Theme.colorSet: Tesra.Theme.Button
+            Tesra.Theme.inherit: false
+            x: -control.leftInset
+            y: control.__inHeader ? 0 : parent.height - Impl.Units.highlightLineThickness
+            width: parent.width + control.leftInset + control.rightInset
+            height: 1
+            opacity: control.visualFocus ? 1 : 0
+            color: Tesra.Theme.focusColor
+            // An animator of no duration never lands its value: switch at once instead.
+            Behavior on opacity {
+                enabled: Tesra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+        }
+    }
+}
