@@ -131,7 +131,7 @@ TestCase {
         dial.value = data.value
         settle(dial)
         compare(dial.angle, data.angle)
-        waitForRendering(dial)
+
         const image = grabImage(dial)
         const colors = dial.background
         const radians = data.angle * Math.PI / 180

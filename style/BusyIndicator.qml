@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.arcplot as Charts
+import org.orvik.coravel.impl as Impl
+
+T.BusyIndicator {
+    id: control
+
+    // Holds the ring, or with the software renderer a cheap turning icon.
+    component Spinner: Loader {
+        id: spinner
+
+        property T.BusyIndicator control
+        // Only what someone can see is animated.
+        readonly property bool spinning: control.visible && control.enabled && control.running
+
+        sourceComponent: GraphicsInfo.api === GraphicsInfo.Software ? lowPowerSpinner : ringSpinner
+
+        Component {
+            id: ringSpinner
+            RingSpinner {}
+        }
+        Component {
+            id: lowPowerSpinner
+            LowPowerSpinner {}
+        }
+    }
+
+    component RingSpinner: Charts.PieChart {
+        id: chart
+
+        // Read by name from the loader: a cast to the inline type gives null in Qt 6.4.
+        readonly property bool spinning: parent?.spinning ?? false // qmllint disable type
+        // Followed on a change of colour scheme, also while spinning.
+        readonly property color segmentColor: Tesra.Theme.focusColor
+
+        implicitWidth: Tesra.Units.gridUnit
+        implicitHeight: Tesra.Units.gridUnit
+        opacity: spinning ? 1 : 0
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Tesra.Units.shortDuration
+            }
+        }
+
+        valueSources: Charts.ModelSource {
+            roleName: "value"
+            model: segments
+        }
+        colorSource: Charts.ModelSource {
+            roleName: "color"
+            model: segments
+        }
+        fromAngle: 0
+        toAngle: 360
+        thickness: Math.max(Impl.Units.smallRadius * 2, Math.floor(Math.min(width, height) / 6))
+        filled: false
+
+        onSegmentColorChanged: {
+            for (let row = 0; row < segments.count; row += 2)
+                segments.setProperty(row, "color", segmentColor)
+        }
+
+        // Six coloured arcs and six gaps of 30 degrees each; the first and last half arcs meet
+        // at the start angle.
+        ListModel {
+            id: segments
+
+            dynamicRoles: true
+
+            Component.onCompleted: {
+                append({ value: 1, color: chart.segmentColor })
+                for (let row = 1; row < 12; ++row)
+                    append({ value: 2, color: row % 2 === 0 ? chart.segmentColor : "transparent" })
+                append({ value: 1, color: chart.segmentColor })
+            }
+        }
+
+        // The ring grows to a full circle, holds, then shrinks from its start; during the hold
+        // it turns faster, so the spinning looks even.
+        ParallelAnimation {
+            running: chart.spinning
+            loops: Animation.Infinite
+
+            SequentialAnimation {
+                NumberAnimation {
+                    target: chart
+                    property: "toAngle"
+                    from: 0
+                    to: 360
+                    duration: 1000
+                }
+                PauseAnimation {
+                    duration: 1000
+                }
+                NumberAnimation {
+                    target: chart
+                    property: "fromAngle"
+                    from: 0
+                    to: 360
+                    duration: 1000
+                }
+                PropertyAction {
+                    target: chart
+                    properties: "fromAngle,toAngle"
+                    value: 0
+                }
+            }
+            SequentialAnimation {
+                RotationAnimator {
+                    target: chart
+                    from: 0
+                    to: 30
+                    duration: 1000
+                }
+                RotationAnimator {
+                    target: chart
+                    from: 30
+                    to: 330
+                    duration: 1000
+                }
+                RotationAnimator {
+                    target: chart
+                    from: 330
+                    to: 360
+                    duration: 1000
+                }
+            }
+        }
+    }
+
+    component LowPowerSpinner: Tesra.Icon {
+        id: icon
+
+        // Read by name from the loader: a cast to the inline type gives null in Qt 6.4.
+        readonly property bool spinning: parent?.spinning ?? false // qmllint disable type
+
+        implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+        implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+        source: "view-refresh"
+        smooth: true
+        opacity: spinning ? 1 : 0
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Tesra.Units.shortDuration
+            }
+        }
+
+        RotationAnimator {
+            target: icon
+            running: icon.spinning
+            from: 0
+            to: 360
+            duration: 1500
+            loops: Animation.Infinite
+        }
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    hoverEnabled: false
+    padding: Tesra.Units.mediumSpacing
+
+    contentItem: Spinner {
+        control: control
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.PageIndicator {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    padding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
+    // A shadowed rectangle draws smoother circles than a plain one.
+    delegate: Tesra.ShadowedRectangle {
+        required property int index
+
+        // Even, so the dot sits on whole pixels when centred.
+        implicitHeight: {
+            const h = Impl.Units.inlineControlHeight / 2
+            return h - h % 2
+        }
+        implicitWidth: implicitHeight
+        radius: height / 2
+        color: Tesra.Theme.textColor
+        // The template tells the dot under the pointer by a context property, "pressed".
+        opacity: index === control.currentIndex ? 1 : pressed ? 0.67 : 0.33 // qmllint disable unqualified
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Tesra.Units.shortDuration
+            }
+        }
+    }
+
+    contentItem: Row {
+        spacing: control.spacing
+
+        Repeater {
+            // A negative count shows no dots; a count beyond any screen's width is not worth
+            // a million items.
+            model: Math.max(0, Math.min(control.count, 1000))
+            delegate: control.delegate
+        }
+    }
+}

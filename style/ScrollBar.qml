@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.ScrollBar {
+    id: control
+
+    // The background's separator; it has a thickness only while the background shows.
+    component Background: Rectangle {
+        id: background
+
+        property int policy: T.ScrollBar.AsNeeded
+        property bool horizontal: false
+        readonly property int separatorThickness: separator.thickness
+
+        color: "transparent"
+        visible: background.policy === T.ScrollBar.AlwaysOn
+
+        Tesra.Separator {
+            id: separator
+
+            readonly property int thickness: background.visible ? Math.min(width, height) : 0
+
+            weight: Tesra.Separator.Weight.Light
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: background.horizontal ? parent.right : undefined
+            anchors.bottom: background.horizontal ? undefined : parent.bottom
+        }
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    // Above content that the view creates after the bar.
+    z: 9999
+
+    padding: interactive ? Tesra.Units.mediumSpacing : Impl.Units.verySmallSpacing
+    // Room for the separator on the side that faces the content, in both orientations.
+    // Read by name: a cast to the inline type gives null in Qt 6.4, and an application's own
+    // background has no separator.
+    leftPadding: horizontalPadding + (background?.separatorThickness ?? 0) // qmllint disable type
+
+    visible: size < 1 && policy !== T.ScrollBar.AlwaysOff
+    // The thumb is never shorter than the bar is thick. An empty bar keeps the last value.
+    minimumSize: horizontal ? height / width : width / height
+
+    interactive: !Tesra.Settings.hasTransientTouchInput
+    policy: Tesra.Settings.isMobile || !interactive ? T.ScrollBar.AsNeeded : T.ScrollBar.AlwaysOn
+
+    contentItem: Impl.ScrollHandle {
+        control: control
+        policy: control.policy
+        pressed: control.pressed
+    }
+
+    background: Background {
+        policy: control.policy
+        horizontal: control.horizontal
+    }
+}
