@@ -94,3 +94,80 @@ const ControlCase *findCase(const QString &type)
             return &c;
     return nullptr;
 }
+
+namespace {
+
+QString menuItems(int count)
+{
+    QString items;
+    for (int i = 0; i < count; ++i)
+        items += QStringLiteral("        MenuItem { text: \"Item %1\" }\n").arg(i);
+    return items;
+}
+
+} // namespace
+
+const QList<ScenarioCase> &scenarioCases()
+{
+    static const QList<ScenarioCase> cases = {
+        { QStringLiteral("busy-frames"), QStringLiteral("100 running BusyIndicators: CPU per frame"),
+            { QStringLiteral("BusyIndicator") }, ScenarioCase::Frames,
+            QStringLiteral("Flow { anchors.fill: parent\n"
+                           "    Repeater { model: 100; BusyIndicator { running: true } } }") },
+        { QStringLiteral("progress-frames"), QStringLiteral("100 indeterminate ProgressBars: CPU per frame"),
+            { QStringLiteral("ProgressBar") }, ScenarioCase::Frames,
+            QStringLiteral("Flow { anchors.fill: parent\n"
+                           "    Repeater { model: 100; ProgressBar { indeterminate: true } } }") },
+        { QStringLiteral("popup-cycle"), QStringLiteral("Popup opened and closed"), { QStringLiteral("Popup") },
+            ScenarioCase::PopupCycle,
+            QStringLiteral("Popup { objectName: \"subject\"; x: 100; y: 100; width: 200; height: 120\n"
+                           "    Text { text: \"Popup\" } }") },
+        { QStringLiteral("dialog-cycle"), QStringLiteral("Dialog with Ok and Cancel opened and closed"),
+            { QStringLiteral("Dialog"), QStringLiteral("DialogButtonBox"), QStringLiteral("Button") },
+            ScenarioCase::PopupCycle,
+            QStringLiteral("Dialog { objectName: \"subject\"; title: \"Dialog\"; x: 100; y: 100\n"
+                           "    standardButtons: Dialog.Ok | Dialog.Cancel\n"
+                           "    Text { text: \"Are you sure?\" } }") },
+        { QStringLiteral("drawer-cycle"), QStringLiteral("Drawer opened and closed"), { QStringLiteral("Drawer") },
+            ScenarioCase::PopupCycle,
+            QStringLiteral("Drawer { objectName: \"subject\"; width: 240; height: root.height }") },
+        { QStringLiteral("tooltip-cycle"), QStringLiteral("ToolTip shown and hidden"), { QStringLiteral("ToolTip") },
+            ScenarioCase::PopupCycle,
+            QStringLiteral("Item { x: 100; y: 100; width: 80; height: 30\n"
+                           "    ToolTip { objectName: \"subject\"; text: \"A tool tip\" } }") },
+        { QStringLiteral("menu-cycle"), QStringLiteral("Menu of 3 items opened and closed"),
+            { QStringLiteral("Menu"), QStringLiteral("MenuItem") }, ScenarioCase::PopupCycle,
+            QStringLiteral("Menu { objectName: \"subject\"; x: 100; y: 100\n%1}").arg(menuItems(3)) },
+        { QStringLiteral("textarea-typing"),
+            QStringLiteral("TextArea of 10,000 lines in a Flickable: time per typed character"),
+            { QStringLiteral("TextArea") }, ScenarioCase::Typing,
+            QStringLiteral("Flickable { id: flickable; width: 600; height: 400\n"
+                           "    TextArea.flickable: TextArea {\n"
+                           "        objectName: \"subject\"\n"
+                           "        Component.onCompleted: {\n"
+                           "            var lines = []\n"
+                           "            for (var i = 0; i < 10000; ++i)\n"
+                           "                lines.push(\"Line \" + i + \" of the text area's content\")\n"
+                           "            text = lines.join(\"\\n\")\n"
+                           "            cursorPosition = 0\n"
+                           "        } } }") },
+        { QStringLiteral("menu10"), QStringLiteral("Menu of 10 items: create, open, scroll"),
+            { QStringLiteral("Menu"), QStringLiteral("MenuItem") }, ScenarioCase::OpenAndScroll,
+            QStringLiteral("Menu { objectName: \"subject\"; x: 100; y: 100\n%1}").arg(menuItems(10)) },
+        { QStringLiteral("combo10"), QStringLiteral("ComboBox of 10 entries: create, open, scroll"),
+            { QStringLiteral("ComboBox") }, ScenarioCase::OpenAndScroll,
+            QStringLiteral("ComboBox { objectName: \"subject\"; x: 100; y: 100; model: 10 }") },
+        { QStringLiteral("combo10000"), QStringLiteral("ComboBox of 10,000 entries: create, open, scroll"),
+            { QStringLiteral("ComboBox") }, ScenarioCase::OpenAndScroll,
+            QStringLiteral("ComboBox { objectName: \"subject\"; x: 100; y: 100; model: 10000 }") },
+    };
+    return cases;
+}
+
+const ScenarioCase *findScenario(const QString &name)
+{
+    for (const ScenarioCase &c : scenarioCases())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}

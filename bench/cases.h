@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct ControlCase
 {
@@ -17,3 +18,29 @@ struct ControlCase
 
 const QList<ControlCase> &controlCases();
 const ControlCase *findCase(const QString &type);
+
+// A scene measured as a whole: frames of running animations, popups opened and closed, typing,
+// opening and scrolling a list. Skipped while the style lacks one of the controls it needs.
+struct ScenarioCase
+{
+    enum Kind {
+        // Frames of animations that run on their own: CPU time per frame.
+        Frames,
+        // The item named "subject" is a popup: opened and closed a few times.
+        PopupCycle,
+        // The item named "subject" takes typed characters: time per character to its frame.
+        Typing,
+        // The item named "subject" is a popup or has one ("popup"): opened, then its list
+        // scrolled frame by frame.
+        OpenAndScroll,
+    };
+    QString name;
+    QString description;
+    QStringList needs;
+    Kind kind;
+    // QML inside the scene's root item (id root, 1200 by 900, in a window).
+    QString source;
+};
+
+const QList<ScenarioCase> &scenarioCases();
+const ScenarioCase *findScenario(const QString &name);

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "cases.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -27,6 +29,24 @@ const Metric metrics[] = {
     { "heapBytesPerInstance", "heap KiB/inst", 1024, true },
     { "objectsPerInstance", "objects/inst", 1, false },
     { "itemsPerInstance", "items/inst", 1, false },
+};
+
+// Scenes: what each kind measures; a scene's table shows the columns it has values for.
+const Metric scenarioMetrics[] = {
+    { "createMs", "create ms", 1, true },
+    { "firstFrameMs", "first frame ms", 1, true },
+    { "heapBytesPerInstance", "heap KiB", 1024, true },
+    { "frameCpuMs", "CPU ms/frame", 1, true },
+    { "frameMs", "ms/frame", 1, true },
+    { "firstOpenFrameMs", "1st open ms", 1, true },
+    { "openFrameMs", "open frame ms", 1, true },
+    { "openCpuMs", "open CPU ms", 1, true },
+    { "closeFrameMs", "close frame ms", 1, true },
+    { "closeCpuMs", "close CPU ms", 1, true },
+    { "typeFrameMs", "ms/char", 1, true },
+    { "typeCpuMs", "CPU ms/char", 1, true },
+    { "scrollFrameMs", "scroll ms/frame", 1, true },
+    { "scrollCpuMs", "scroll CPU ms", 1, true },
 };
 
 struct Stat
@@ -104,32 +124,44 @@ bool writeReport(const BenchResults &results, const QString &directory)
     for (const QString &reference : references)
         ratios[reference] = QList<QList<double>>(std::size(metrics));
 
-    QStringList titles;
-    for (const Metric &metric : metrics)
-        titles.append(QString::fromLatin1(metric.title));
-
     QString csv = QStringLiteral("control,style,metric,median,min,max,error\n");
     QJsonArray json;
 
-    for (const QString &control : results.controls) {
+    // One table: a row per style, then the ratios. Scenes show only the columns they measure
+    // and stay out of the summary.
+    auto table = [&](const QString &control, const Metric *begin, const Metric *end, bool scene) {
         const auto byStyle = results.runs.value(control);
-        std::printf("\n%s  (%d instances, %d runs; median, spread min-max)\n", qPrintable(control), results.count,
-            results.repeats);
+        QList<const Metric *> shown;
+        for (const Metric *metric = begin; metric != end; ++metric) {
+            bool any = !scene;
+            for (const QString &style : results.styles)
+                any = any || !std::isnan(statOf(byStyle.value(style), metric->key).median);
+            if (any)
+                shown.append(metric);
+        }
+        const ScenarioCase *sceneCase = scene ? findScenario(control) : nullptr;
+        std::printf("\n%s%s  (%s%d runs; median, spread min-max)\n", qPrintable(control),
+            sceneCase ? qPrintable(QStringLiteral(": ") + sceneCase->description) : "",
+            scene ? "" : qPrintable(QStringLiteral("%1 instances, ").arg(results.count)), results.repeats);
+        QStringList titles;
+        for (const Metric *metric : shown)
+            titles.append(QString::fromLatin1(metric->title));
         printRow(QStringLiteral("style"), titles);
         QMap<QString, QList<Stat>> stats;
         for (const QString &style : results.styles) {
             QStringList cells;
             QString error;
-            for (const Metric &metric : metrics) {
-                const Stat stat = statOf(byStyle.value(style), metric.key);
+            for (const Metric *metric : std::as_const(shown)) {
+                const Stat stat = statOf(byStyle.value(style), metric->key);
                 stats[style].append(stat);
-                cells.append(cell(stat, metric));
-                error = stat.error;
+                cells.append(cell(stat, *metric));
+                if (!stat.error.isEmpty())
+                    error = stat.error;
                 csv += QStringLiteral("%1,%2,%3,%4,%5,%6,\"%7\"\n")
-                           .arg(control, style, QLatin1String(metric.key), number(stat.median), number(stat.low),
+                           .arg(control, style, QLatin1String(metric->key), number(stat.median), number(stat.low),
                                number(stat.high), QString(stat.error).replace(QLatin1Char('"'), QLatin1Char('\'')));
             }
-            if (!error.isEmpty() && std::isnan(stats[style].first().median))
+            if (!error.isEmpty() && (shown.isEmpty() || std::isnan(stats[style].first().median)))
                 cells = { QStringLiteral("failed: ") + error.section(QLatin1Char('\n'), 0, 0) };
             printRow(style, cells);
             json.append(QJsonObject { { QStringLiteral("control"), control }, { QStringLiteral("style"), style },
@@ -141,20 +173,27 @@ bool writeReport(const BenchResults &results, const QString &directory)
                  }()) } });
         }
         if (!stats.contains(ours))
-            continue;
+            return;
         for (const QString &reference : references) {
             if (!stats.contains(reference))
                 continue;
             QStringList cells;
-            for (qsizetype m = 0; m < qsizetype(std::size(metrics)); ++m) {
+            for (qsizetype m = 0; m < shown.size(); ++m) {
                 const double r = ratio(stats[ours].at(m), stats[reference].at(m));
                 cells.append(number(r));
-                if (!std::isnan(r))
+                if (!scene && !std::isnan(r))
                     ratios[reference][m].append(r);
             }
             printRow(QStringLiteral("ours/") + reference, cells);
         }
-    }
+    };
+
+    for (const QString &control : results.controls)
+        table(control, std::begin(metrics), std::end(metrics), false);
+    if (!results.scenarios.isEmpty())
+        std::printf("\n--- Scenes ---\n");
+    for (const QString &scenario : results.scenarios)
+        table(scenario, std::begin(scenarioMetrics), std::end(scenarioMetrics), true);
 
     if (!results.skipped.isEmpty())
         std::printf("\nSkipped: %s\n", qPrintable(results.skipped.join(QLatin1String("; "))));
@@ -202,4 +241,143 @@ bool writeReport(const BenchResults &results, const QString &directory)
         std::printf("wrote %s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
     }
     return true;
+}
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        std::fprintf(stderr, "coravel-bench: cannot create the output directory for %s\n", qPrintable(path));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+        std::fprintf(stderr, "coravel-bench: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
+    return true;
+}
+
+QString thousands(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("n/a");
+    return QStringLiteral("%1k").arg(value / 1000, 0, 'f', value >= 100000 ? 0 : 1);
+}
+
+} // namespace
+
+bool writeInstructionReport(const QMap<QString, QMap<QString, double>> &perInstance, const QStringList &styles,
+    int count, const QString &directory)
+{
+    const QString ours = QStringLiteral("coravel");
+    QStringList others = styles;
+    others.removeAll(ours);
+    std::printf("\nInstructions per instance of component.create(), %d instances, under callgrind\n", count);
+    QStringList titles;
+    for (const QString &style : styles)
+        titles.append(style);
+    if (styles.contains(ours))
+        for (const QString &other : std::as_const(others))
+            titles.append(QStringLiteral("ours/") + other);
+    printRow(QStringLiteral("control"), titles);
+    QString csv = QStringLiteral("control,style,instructions_per_instance\n");
+    QMap<QString, QList<double>> ratios;
+    for (auto it = perInstance.begin(); it != perInstance.end(); ++it) {
+        QStringList cells;
+        for (const QString &style : styles) {
+            const double value = it.value().value(style, std::nan(""));
+            cells.append(thousands(value));
+            csv += QStringLiteral("%1,%2,%3\n").arg(it.key(), style, QString::number(value, 'f', 0));
+        }
+        if (styles.contains(ours)) {
+            for (const QString &other : std::as_const(others)) {
+                const double a = it.value().value(ours, std::nan(""));
+                const double b = it.value().value(other, std::nan(""));
+                const double r = (b > 0 && a > 0) ? a / b : std::nan("");
+                cells.append(number(r));
+                if (!std::isnan(r))
+                    ratios[other].append(r);
+            }
+        }
+        printRow(it.key(), cells);
+    }
+    for (const QString &other : std::as_const(others)) {
+        const QList<double> &values = ratios.value(other);
+        if (values.isEmpty())
+            continue;
+        double logSum = 0;
+        for (double value : values)
+            logSum += std::log(value);
+        std::printf("Geometric mean of ours/%s over %lld controls: %s\n", qPrintable(other), qlonglong(values.size()),
+            qPrintable(number(std::exp(logSum / values.size()))));
+    }
+    std::fflush(stdout);
+    return writeFile(QDir(directory).filePath(QStringLiteral("callgrind.csv")), csv.toUtf8());
+}
+
+bool writeGrowthReport(const QList<QJsonObject> &lines, bool stress, int count, int rounds, double maxHeapGrowth,
+    double maxObjectGrowth, const QString &directory)
+{
+    bool passed = true;
+    QString csv = QStringLiteral("control,style,heap_bytes_per_round,objects_per_round,warnings,verdict\n");
+    const QString heapKey = stress ? QStringLiteral("heapGrowthPerCycle") : QStringLiteral("heapGrowthPerIteration");
+    const QString objectKey
+        = stress ? QStringLiteral("objectGrowthPerCycle") : QStringLiteral("objectGrowthPerIteration");
+    if (stress)
+        std::printf("\nStress: %d mixed controls, %d switches of scheme, direction, enabled and tablet mode\n"
+                    "growth between the same combination one or more cycles of 16 apart, per cycle; bounds: heap "
+                    "%g bytes per instance, %g objects\n",
+            count, rounds, maxHeapGrowth, maxObjectGrowth);
+    else
+        std::printf("\nSoak: every control created and destroyed %d times, %d at a time, in one engine\n"
+                    "growth per round after the first rounds; bounds: heap %g bytes per instance, %g objects\n",
+            rounds, count, maxHeapGrowth, maxObjectGrowth);
+    printRow(QStringLiteral("control"),
+        { QStringLiteral("heap B/round"), QStringLiteral("objects/round"), QStringLiteral("warnings"),
+            QStringLiteral("verdict") });
+    if (lines.isEmpty()) {
+        std::fprintf(stderr, "coravel-bench: the worker reported nothing\n");
+        return false;
+    }
+    for (const QJsonObject &line : lines) {
+        const QString control = line.value(QStringLiteral("control")).toString();
+        const QString style = line.value(QStringLiteral("style")).toString();
+        const QStringList warnings = line.value(QStringLiteral("warnings")).toVariant().toStringList();
+        QString verdict = QStringLiteral("ok");
+        double heap = std::nan("");
+        double objects = std::nan("");
+        if (line.contains(QStringLiteral("error"))) {
+            verdict = QStringLiteral("failed: ")
+                + line.value(QStringLiteral("error")).toString().section(QLatin1Char('\n'), 0, 0);
+        } else {
+            heap = line.value(heapKey).toDouble(std::nan(""));
+            objects = line.value(objectKey).toDouble(std::nan(""));
+            // The soak creates `count` instances a round; the stress window holds `count`.
+            const double heapBound = maxHeapGrowth * count;
+            if (std::isnan(heap) || std::isnan(objects))
+                verdict = QStringLiteral("no growth measured (too few rounds?)");
+            else if (heap > heapBound)
+                verdict = QStringLiteral("heap grows");
+            else if (objects > maxObjectGrowth)
+                verdict = QStringLiteral("objects grow");
+            else if (!warnings.isEmpty())
+                verdict = QStringLiteral("warnings");
+        }
+        if (verdict != QLatin1String("ok"))
+            passed = false;
+        printRow(control, { number(heap), number(objects), QString::number(warnings.size()), verdict });
+        for (const QString &warning : warnings)
+            std::printf("    warning: %s\n", qPrintable(warning));
+        csv += QStringLiteral("%1,%2,%3,%4,%5,\"%6\"\n")
+                   .arg(control, style, number(heap), number(objects), QString::number(warnings.size()),
+                       QString(verdict).replace(QLatin1Char('"'), QLatin1Char('\'')));
+    }
+    std::printf("%s\n", passed ? "No growth beyond the bounds, no warnings." : "FAILED: see the verdicts above.");
+    std::fflush(stdout);
+    const bool written = writeFile(
+        QDir(directory).filePath(stress ? QStringLiteral("stress.csv") : QStringLiteral("soak.csv")), csv.toUtf8());
+    return passed && written;
 }

@@ -13,6 +13,8 @@ struct BenchResults
     int repeats = 0;
     QStringList styles;
     QStringList controls;
+    // Scenes measured (scenarioCases()), reported apart from the controls.
+    QStringList scenarios;
     // Controls the style module does not have, and why each was left out.
     QStringList skipped;
     // control -> style -> one object per run
@@ -22,3 +24,14 @@ struct BenchResults
 // Prints the tables and the summary to standard output and writes results.csv and
 // results.json into the directory. Returns false (after saying why) if a file cannot be written.
 bool writeReport(const BenchResults &results, const QString &directory);
+
+// Instructions per instance (control -> style -> count): a table with the ratios ours/each
+// other style and their geometric means; also written to callgrind.csv.
+bool writeInstructionReport(const QMap<QString, QMap<QString, double>> &perInstance, const QStringList &styles,
+    int count, const QString &directory);
+
+// The soak's or stress run's lines: growth per control (or of the window), warnings, and the
+// verdict against the bounds. False when a bound is exceeded, a warning was printed or a file
+// cannot be written.
+bool writeGrowthReport(const QList<QJsonObject> &lines, bool stress, int count, int rounds, double maxHeapGrowth,
+    double maxObjectGrowth, const QString &directory);

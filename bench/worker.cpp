@@ -2,10 +2,13 @@
 
 #include "cases.h"
 
+#include <QAtomicInteger>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,21 +17,94 @@
 #include <QSet>
 #include <QTimer>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's headers the instruction mode has nothing to switch on (and says so).
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(label)
+#define RUNNING_ON_VALGRIND 0
+#endif
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
+// Qt's hooks for tools that follow QObjects (qhooks_p.h): the live QObject count below comes
+// from them.
+extern Q_DECL_IMPORT quintptr qtHookData[];
+
 namespace {
 
-QString componentSource(const ControlCase &c, int count)
+// Indices into qtHookData, as in qhooks_p.h.
+enum HookIndex { AddQObjectHook = 3, RemoveQObjectHook = 4 };
+
+QAtomicInteger<qint64> liveObjects;
+
+void objectAdded(QObject *)
+{
+    liveObjects.fetchAndAddRelaxed(1);
+}
+
+void objectRemoved(QObject *)
+{
+    liveObjects.fetchAndAddRelaxed(-1);
+}
+
+void followObjects()
+{
+    qtHookData[AddQObjectHook] = reinterpret_cast<quintptr>(&objectAdded);
+    qtHookData[RemoveQObjectHook] = reinterpret_cast<quintptr>(&objectRemoved);
+}
+
+// Warnings printed while a soak or stress run goes on: any of them fails the run. They are
+// reported once each, with a count, instead of once a round.
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        previousHandler(type, context, message);
+    else
+        warnings.append(message);
+}
+
+QJsonArray countedWarnings()
+{
+    QMap<QString, int> counts;
+    QStringList order;
+    for (const QString &warning : std::as_const(warnings)) {
+        if (!counts.contains(warning))
+            order.append(warning);
+        ++counts[warning];
+    }
+    QJsonArray list;
+    for (const QString &warning : std::as_const(order))
+        list.append(counts.value(warning) > 1 ? QStringLiteral("%1 (%2 times)").arg(warning).arg(counts.value(warning))
+                                              : warning);
+    return list;
+}
+
+QString instanceSource(const ControlCase &c)
 {
     QStringList bindings = { c.properties, c.toggle };
     bindings.removeAll(QString());
     QString instance = QStringLiteral("%1 { %2 }").arg(c.type, bindings.join(QLatin1String("; ")));
     if (c.wrapped)
         instance = QStringLiteral("Item { %1 }").arg(instance);
+    return instance;
+}
+
+QString componentSource(const ControlCase &c, int count)
+{
     return QStringLiteral("import QtQuick\n"
                           "import QtQuick.Controls\n"
                           "Item {\n"
@@ -45,7 +121,20 @@ QString componentSource(const ControlCase &c, int count)
                           "    }\n"
                           "}\n")
         .arg(count)
-        .arg(instance);
+        .arg(instanceSource(c));
+}
+
+QString sceneSource(const QString &contents)
+{
+    return QStringLiteral("import QtQuick\n"
+                          "import QtQuick.Controls\n"
+                          "Item {\n"
+                          "    id: root\n"
+                          "    width: 1200\n"
+                          "    height: 900\n"
+                          "%1\n"
+                          "}\n")
+        .arg(contents);
 }
 
 qint64 heapInUse()
@@ -64,6 +153,24 @@ qint64 residentBytes()
     const int read = std::fscanf(statm, "%ld %ld", &size, &resident);
     std::fclose(statm);
     return read == 2 ? qint64(resident) * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// CPU time of the whole process (every thread, the render thread included), in milliseconds.
+double cpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    values.removeIf([](double v) { return std::isnan(v); });
+    if (values.isEmpty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 void collect(QQuickItem *item, QSet<QObject *> &objects, int &items)
@@ -103,10 +210,47 @@ template<typename Change> double timeToFrame(QQuickWindow &window, Change change
     return swapped ? elapsed : std::nan("");
 }
 
+// Runs the event loop until `done` holds or the time is up; false on time-out.
+template<typename Done> bool waitUntil(Done done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Deletes what was scheduled for deletion and lets the JavaScript heap let go of what it held.
+void reclaim(QQmlEngine &engine)
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        engine.collectGarbage();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first instance loads the style's documents and types: created once before measuring.
+bool warmUp(QQmlEngine &engine, const ControlCase &c, QJsonObject &result)
+{
+    QQmlComponent warmup(&engine);
+    warmup.setData(componentSource(c, 1).toUtf8(), QUrl());
+    std::unique_ptr<QObject> object(warmup.create());
+    if (!object) {
+        result.insert(QStringLiteral("error"), warmup.errorString().trimmed());
+        return false;
+    }
+    return true;
 }
 
 QJsonObject measure(QQmlEngine &engine, QQuickWindow &window, const ControlCase &c, int count)
@@ -120,17 +264,8 @@ QJsonObject measure(QQmlEngine &engine, QQuickWindow &window, const ControlCase 
         result.insert(QStringLiteral("error"), component.errorString().trimmed());
         return result;
     }
-
-    // Warm up: the first instance loads the style's documents and types.
-    {
-        QQmlComponent warmup(&engine);
-        warmup.setData(componentSource(c, 1).toUtf8(), QUrl());
-        std::unique_ptr<QObject> object(warmup.create());
-        if (!object) {
-            result.insert(QStringLiteral("error"), warmup.errorString().trimmed());
-            return result;
-        }
-    }
+    if (!warmUp(engine, c, result))
+        return result;
     settle();
 
     QSet<QObject *> baselineObjects;
@@ -175,6 +310,365 @@ QJsonObject measure(QQmlEngine &engine, QQuickWindow &window, const ControlCase 
     return result;
 }
 
+// Under callgrind with --instr-atstart=no: two dumps, "baseline" (the scene without instances)
+// and "instances" (with `count` of them). Nothing else of the process is counted.
+QJsonObject measureInstructions(QQmlEngine &engine, const ControlCase &c, int count)
+{
+    QJsonObject result { { QStringLiteral("control"), c.type } };
+    QQmlComponent component(&engine);
+    component.setData(componentSource(c, count).toUtf8(), QUrl());
+    QQmlComponent baselineComponent(&engine);
+    baselineComponent.setData(componentSource(c, 0).toUtf8(), QUrl());
+    if (component.isError()) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    if (!warmUp(engine, c, result))
+        return result;
+    settle();
+
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    std::unique_ptr<QObject> baseline(baselineComponent.create());
+    CALLGRIND_DUMP_STATS_AT("baseline");
+    std::unique_ptr<QObject> object(component.create());
+    CALLGRIND_DUMP_STATS_AT("instances");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    if (!object || !baseline) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    result.insert(QStringLiteral("underCallgrind"), RUNNING_ON_VALGRIND != 0);
+    object.reset();
+    baseline.reset();
+    settle();
+    return result;
+}
+
+QObject *findSubject(QObject *root)
+{
+    return root->findChild<QObject *>(QStringLiteral("subject"));
+}
+
+QObject *popupOf(QObject *subject)
+{
+    if (subject->inherits("QQuickPopup"))
+        return subject;
+    return subject->property("popup").value<QObject *>();
+}
+
+// Opens or closes a popup; milliseconds to the first frame after the call, and the process's
+// CPU time until the popup is fully open or closed (transitions included).
+bool cyclePopup(QQuickWindow &window, QObject *popup, bool open, double &frameMs, double &cpu)
+{
+    const double cpuStart = cpuMs();
+    frameMs = timeToFrame(window, [&] { QMetaObject::invokeMethod(popup, open ? "open" : "close"); });
+    const bool done = waitUntil(
+        [&] { return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open; });
+    cpu = cpuMs() - cpuStart;
+    return done && !std::isnan(frameMs);
+}
+
+QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const ScenarioCase &scenario)
+{
+    QJsonObject result { { QStringLiteral("control"), scenario.name }, { QStringLiteral("scenario"), true } };
+    QQmlComponent component(&engine);
+    component.setData(sceneSource(scenario.source).toUtf8(), QUrl());
+    if (component.isError()) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    // Warm up: load the types with a first instance of the whole scene.
+    {
+        std::unique_ptr<QObject> warmup(component.create());
+        if (!warmup) {
+            result.insert(QStringLiteral("error"), component.errorString().trimmed());
+            return result;
+        }
+    }
+    reclaim(engine);
+    settle();
+
+    const qint64 heapBefore = heapInUse();
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QObject> object(component.create());
+    const double createMs = double(timer.nsecsElapsed()) / 1e6;
+    auto *root = qobject_cast<QQuickItem *>(object.get());
+    if (!root) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    result.insert(QStringLiteral("createMs"), createMs);
+    result.insert(
+        QStringLiteral("firstFrameMs"), timeToFrame(window, [&] { root->setParentItem(window.contentItem()); }));
+    result.insert(QStringLiteral("heapBytesPerInstance"), double(heapInUse() - heapBefore));
+    settle();
+
+    auto fail = [&](const QString &why) {
+        result.insert(QStringLiteral("error"), why);
+        root->setParentItem(nullptr);
+        return result;
+    };
+
+    QObject *subject = findSubject(root);
+    if (scenario.kind != ScenarioCase::Frames && !subject)
+        return fail(QStringLiteral("the scene has no item named \"subject\""));
+
+    switch (scenario.kind) {
+    case ScenarioCase::Frames: {
+        // Animations drive the frames: count them for a second and share out the CPU time.
+        int frames = 0;
+        const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+        const double cpuStart = cpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        waitUntil([&] { return wall.elapsed() >= 1000; }, 2000);
+        const double cpu = cpuMs() - cpuStart;
+        const double elapsed = double(wall.nsecsElapsed()) / 1e6;
+        QObject::disconnect(connection);
+        if (frames == 0)
+            return fail(QStringLiteral("no frame in a second: nothing is animated"));
+        result.insert(QStringLiteral("frameCpuMs"), cpu / frames);
+        result.insert(QStringLiteral("frameMs"), elapsed / frames);
+        break;
+    }
+    case ScenarioCase::PopupCycle: {
+        QObject *popup = popupOf(subject);
+        if (!popup)
+            return fail(QStringLiteral("the subject is no popup"));
+        QList<double> openFrames, openCpu, closeFrames, closeCpu;
+        for (int cycle = 0; cycle < 6; ++cycle) {
+            double frame = 0, cpu = 0;
+            if (!cyclePopup(window, popup, true, frame, cpu))
+                return fail(QStringLiteral("the popup did not open"));
+            if (cycle == 0) {
+                result.insert(QStringLiteral("firstOpenFrameMs"), frame);
+            } else {
+                openFrames.append(frame);
+                openCpu.append(cpu);
+            }
+            if (!cyclePopup(window, popup, false, frame, cpu))
+                return fail(QStringLiteral("the popup did not close"));
+            closeFrames.append(frame);
+            closeCpu.append(cpu);
+        }
+        result.insert(QStringLiteral("openFrameMs"), median(openFrames));
+        result.insert(QStringLiteral("openCpuMs"), median(openCpu));
+        result.insert(QStringLiteral("closeFrameMs"), median(closeFrames));
+        result.insert(QStringLiteral("closeCpuMs"), median(closeCpu));
+        break;
+    }
+    case ScenarioCase::Typing: {
+        auto *item = qobject_cast<QQuickItem *>(subject);
+        if (!item)
+            return fail(QStringLiteral("the subject is no item"));
+        item->forceActiveFocus();
+        QList<double> perCharacter;
+        QList<double> cpuPerCharacter;
+        const QString typed = QStringLiteral("the quick brown fox jumps over the lazy dog");
+        for (const QChar character : typed) {
+            const int key = character == QLatin1Char(' ') ? int(Qt::Key_Space) : int(character.toUpper().unicode());
+            const double cpuStart = cpuMs();
+            perCharacter.append(timeToFrame(window, [&] {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+                QCoreApplication::sendEvent(item, &press);
+                QCoreApplication::sendEvent(item, &release);
+            }));
+            cpuPerCharacter.append(cpuMs() - cpuStart);
+        }
+        if (!item->property("text").toString().startsWith(typed))
+            return fail(QStringLiteral("the typed characters did not arrive"));
+        result.insert(QStringLiteral("typeFrameMs"), median(perCharacter));
+        result.insert(QStringLiteral("typeCpuMs"), median(cpuPerCharacter));
+        break;
+    }
+    case ScenarioCase::OpenAndScroll: {
+        QObject *popup = popupOf(subject);
+        if (!popup)
+            return fail(QStringLiteral("the subject has no popup"));
+        double frame = 0, cpu = 0;
+        if (!cyclePopup(window, popup, true, frame, cpu))
+            return fail(QStringLiteral("the popup did not open"));
+        result.insert(QStringLiteral("firstOpenFrameMs"), frame);
+        result.insert(QStringLiteral("openCpuMs"), cpu);
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        if (list && list->inherits("QQuickFlickable")) {
+            const double range = list->property("contentHeight").toDouble() - list->height();
+            if (range > 1) {
+                QList<double> frames;
+                QList<double> scrollCpu;
+                double y = list->property("contentY").toDouble();
+                const double step = std::max(20.0, range / 40);
+                for (int i = 0; i < 40; ++i) {
+                    y = std::fmod(y + step, range);
+                    const double cpuStart = cpuMs();
+                    frames.append(timeToFrame(window, [&] { list->setProperty("contentY", y); }));
+                    scrollCpu.append(cpuMs() - cpuStart);
+                }
+                result.insert(QStringLiteral("scrollFrameMs"), median(frames));
+                result.insert(QStringLiteral("scrollCpuMs"), median(scrollCpu));
+            }
+        }
+        if (!cyclePopup(window, popup, false, frame, cpu))
+            return fail(QStringLiteral("the popup did not close"));
+        result.insert(QStringLiteral("closeCpuMs"), cpu);
+        break;
+    }
+    }
+    root->setParentItem(nullptr);
+    object.reset();
+    reclaim(engine);
+    return result;
+}
+
+// Creates and destroys `batch` instances `iterations` times, each time shown for a frame. The
+// growth is measured after the first fifth (at least ten) of the rounds, when caches are warm,
+// over the two halves of the rest: the smaller of the two is reported, so that a cache that
+// fills up once does not count, while a leak shows in both halves.
+QJsonObject soak(QQmlEngine &engine, QQuickWindow &window, const ControlCase &c, int batch, int iterations)
+{
+    QJsonObject result { { QStringLiteral("control"), c.type } };
+    QQmlComponent component(&engine);
+    component.setData(componentSource(c, batch).toUtf8(), QUrl());
+    if (component.isError()) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    const int warm = std::max(10, iterations / 5);
+    const int half = std::max(1, iterations / 2);
+    QList<qint64> heap;
+    QList<qint64> objects;
+    for (int i = 0; i <= warm + 2 * half; ++i) {
+        if (i >= warm && (i - warm) % half == 0) {
+            reclaim(engine);
+            heap.append(heapInUse());
+            objects.append(liveObjects.loadRelaxed());
+        }
+        if (i == warm + 2 * half)
+            break;
+        std::unique_ptr<QObject> object(component.create());
+        auto *root = qobject_cast<QQuickItem *>(object.get());
+        if (!root) {
+            result.insert(QStringLiteral("error"), component.errorString().trimmed());
+            return result;
+        }
+        timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
+        // A state change on all of them, as a user would make.
+        timeToFrame(window, [&] { root->setProperty("flip", true); });
+        root->setParentItem(nullptr);
+        object.reset();
+        reclaim(engine);
+    }
+    result.insert(QStringLiteral("iterations"), warm + 2 * half);
+    result.insert(QStringLiteral("batch"), batch);
+    result.insert(
+        QStringLiteral("heapGrowthPerIteration"), double(std::min(heap[1] - heap[0], heap[2] - heap[1])) / half);
+    result.insert(QStringLiteral("objectGrowthPerIteration"),
+        double(std::min(objects[1] - objects[0], objects[2] - objects[1])) / half);
+    return result;
+}
+
+// A window of `count` mixed controls, switched `rounds` times through every combination of
+// colour scheme, direction, enabled and tablet mode. Growth is compared between two moments in
+// the same combination, a whole number of combination cycles apart.
+QJsonObject stress(QQmlEngine &engine, QQuickWindow &window, const QStringList &controls, int count, int rounds)
+{
+    QJsonObject result { { QStringLiteral("control"), QStringLiteral("stress") } };
+    QList<const ControlCase *> cases;
+    for (const QString &control : controls)
+        if (const ControlCase *c = findCase(control))
+            cases.append(c);
+    if (cases.isEmpty()) {
+        result.insert(QStringLiteral("error"), QStringLiteral("no controls to put into the window"));
+        return result;
+    }
+    QString repeaters;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const int share = int((count * (i + 1)) / cases.size() - (count * i) / cases.size());
+        repeaters += QStringLiteral("        Repeater { model: %1; delegate: %2 }\n")
+                         .arg(share)
+                         .arg(instanceSource(*cases.at(i)));
+    }
+    const QString source = QStringLiteral("import QtQuick\n"
+                                          "import QtQuick.Controls\n"
+                                          "import org.orvik.tesra as Tesra\n"
+                                          "Item {\n"
+                                          "    id: root\n"
+                                          "    property bool flip: false\n"
+                                          "    property int round: 0\n"
+                                          "    width: 1200\n"
+                                          "    height: 900\n"
+                                          "    enabled: !(round & 4)\n"
+                                          "    LayoutMirroring.enabled: (round & 2) !== 0\n"
+                                          "    LayoutMirroring.childrenInherit: true\n"
+                                          "    onRoundChanged: {\n"
+                                          "        Tesra.Settings.colorScheme = (round & 1) ? \"dark\" : \"light\"\n"
+                                          "        Tesra.Settings.tabletMode = (round & 8) !== 0\n"
+                                          "    }\n"
+                                          "    Flow {\n"
+                                          "        anchors.fill: parent\n"
+                                          "%1"
+                                          "    }\n"
+                                          "}\n")
+                               .arg(repeaters);
+    QQmlComponent component(&engine);
+    component.setData(source.toUtf8(), QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *root = qobject_cast<QQuickItem *>(object.get());
+    if (!root) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
+    constexpr int combinations = 16;
+    // The state at the end of each cycle through the combinations (the same combination each
+    // time), from the end of the first cycle on, when every combination has been seen.
+    QList<qint64> heap;
+    QList<qint64> objects;
+    QList<double> frames;
+    for (int round = 1; round <= rounds; ++round) {
+        frames.append(timeToFrame(window, [&] {
+            root->setProperty("round", round);
+            root->setProperty("flip", (round & 16) != 0);
+        }));
+        reclaim(engine);
+        if (round % combinations == combinations - 1) {
+            heap.append(heapInUse());
+            objects.append(liveObjects.loadRelaxed());
+        }
+    }
+    // Back to the start, so that nothing of the run stays behind in the settings.
+    root->setProperty("round", 0);
+    result.insert(QStringLiteral("instances"), count);
+    result.insert(QStringLiteral("rounds"), rounds);
+    result.insert(QStringLiteral("switchFrameMs"), median(frames));
+    // Growth per cycle: the smallest step between two cycles (a cache filled once does not
+    // count; a leak shows in every step).
+    if (heap.size() >= 2) {
+        qint64 heapStep = std::numeric_limits<qint64>::max();
+        qint64 objectStep = std::numeric_limits<qint64>::max();
+        for (qsizetype i = 1; i < heap.size(); ++i) {
+            heapStep = std::min(heapStep, heap.at(i) - heap.at(i - 1));
+            objectStep = std::min(objectStep, objects.at(i) - objects.at(i - 1));
+        }
+        result.insert(QStringLiteral("heapGrowthPerCycle"), double(heapStep));
+        result.insert(QStringLiteral("objectGrowthPerCycle"), double(objectStep));
+    }
+    root->setParentItem(nullptr);
+    object.reset();
+    reclaim(engine);
+    return result;
+}
+
+void print(QJsonObject result, const QString &style)
+{
+    result.insert(QStringLiteral("style"), style);
+    std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 QString qtStyleName(const QString &style)
@@ -182,9 +676,10 @@ QString qtStyleName(const QString &style)
     return style == QLatin1String("coravel") ? QStringLiteral("org.orvik.coravel") : style;
 }
 
-int runWorker(const QString &style, const QStringList &controls, int count)
+int runWorker(const WorkerOptions &options)
 {
-    QQuickStyle::setStyle(qtStyleName(style));
+    followObjects();
+    QQuickStyle::setStyle(qtStyleName(options.style));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(CORAVEL_QML_DIR));
     QQuickWindow window;
@@ -192,14 +687,42 @@ int runWorker(const QString &style, const QStringList &controls, int count)
     window.show();
     settle();
 
-    for (const QString &control : controls) {
-        const ControlCase *c = findCase(control);
-        QJsonObject result = c ? measure(engine, window, *c, count)
-                               : QJsonObject { { QStringLiteral("control"), control },
-                                     { QStringLiteral("error"), QStringLiteral("no such control") } };
-        result.insert(QStringLiteral("style"), style);
-        std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
-        std::fflush(stdout);
+    if (options.mode == WorkerOptions::Soak || options.mode == WorkerOptions::Stress)
+        previousHandler = qInstallMessageHandler(collectWarnings);
+
+    if (options.mode == WorkerOptions::Stress) {
+        QJsonObject result = stress(engine, window, options.controls, options.count, options.iterations);
+        result.insert(QStringLiteral("warnings"), countedWarnings());
+        print(result, options.style);
+        return 0;
+    }
+
+    for (const QString &control : options.controls) {
+        QJsonObject result;
+        warnings.clear();
+        if (options.mode == WorkerOptions::Scenarios) {
+            const ScenarioCase *scenario = findScenario(control);
+            result = scenario ? measureScenario(engine, window, *scenario)
+                              : QJsonObject { { QStringLiteral("control"), control },
+                                    { QStringLiteral("error"), QStringLiteral("no such scene") } };
+        } else if (const ControlCase *c = findCase(control)) {
+            switch (options.mode) {
+            case WorkerOptions::Instructions:
+                result = measureInstructions(engine, *c, options.count);
+                break;
+            case WorkerOptions::Soak:
+                result = soak(engine, window, *c, options.count, options.iterations);
+                result.insert(QStringLiteral("warnings"), countedWarnings());
+                break;
+            default:
+                result = measure(engine, window, *c, options.count);
+                break;
+            }
+        } else {
+            result = { { QStringLiteral("control"), control },
+                { QStringLiteral("error"), QStringLiteral("no such control") } };
+        }
+        print(result, options.style);
     }
     return 0;
 }

@@ -1,12 +1,35 @@
-// One benchmark process: one style, every requested control, one run each.
+// One benchmark process: one style, the requested controls or scenes, one run each.
 #pragma once
 
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
-// Measures each control and prints one JSON object a line on standard output.
-int runWorker(const QString &style, const QStringList &controls, int count);
+struct WorkerOptions
+{
+    enum Mode {
+        // Creation, frames, memory and objects per instance (one JSON line a control).
+        Measure,
+        // Under callgrind: only component.create() is instrumented, once for the scene without
+        // instances and once with them; the driver reads the two dumps.
+        Instructions,
+        // The scenes of scenarioCases() named in `controls`.
+        Scenarios,
+        // Every control created and destroyed `iterations` times in one engine.
+        Soak,
+        // `count` mixed controls in one window, switched between schemes, directions, enabled
+        // and tablet mode `iterations` times.
+        Stress,
+    };
+    Mode mode = Measure;
+    QString style;
+    QStringList controls;
+    int count = 500;
+    int iterations = 0;
+};
+
+// Prints one JSON object a line on standard output. Returns the process's exit code.
+int runWorker(const WorkerOptions &options);
 
 // The Qt Quick Controls style name behind a benchmark style name ("coravel" is ours).
 QString qtStyleName(const QString &style);
