@@ -55,6 +55,9 @@ Loader {
         open()
     }
 
+    // A selection that brought the bar into being finds it open.
+    onLoaded: openForSelection()
+
     // qmllint disable unqualified
     sourceComponent: Popup {
         // Centred on the middle of the selection, one font descent above its first line.
