@@ -159,6 +159,10 @@ int runCallgrind(const QStringList &styles, const QStringList &controls, int cou
             "installs it)\n");
         return 1;
     }
+    // Qt seeds its hashes at random in every process, which moves the counts by about half a
+    // percent from run to run; a fixed seed makes them repeat to a few in a hundred thousand.
+    if (qEnvironmentVariableIsEmpty("QT_HASH_SEED"))
+        qputenv("QT_HASH_SEED", "0");
     const QString dumps = QDir(output).filePath(QStringLiteral("callgrind"));
     if (!QDir().mkpath(dumps)) {
         std::fprintf(stderr, "coravel-bench: cannot create \"%s\"\n", qPrintable(dumps));
@@ -258,7 +262,7 @@ int main(int argc, char *argv[])
         QStringLiteral("dir"), QStringLiteral("bench-results"));
     const QCommandLineOption callgrindOption(QStringLiteral("callgrind"),
         QStringLiteral("Count the instructions of creating each instance under valgrind's callgrind, one control "
-                       "a process (repeatable to a few hundredths of a percent)."));
+                       "a process (repeatable to a few thousandths of a percent)."));
     const QCommandLineOption soakOption(QStringLiteral("soak"),
         QStringLiteral("Create and destroy every control N times in one engine; report (and fail on) heap and "
                        "object growth and warnings."),
