@@ -11,10 +11,14 @@ ApplicationWindow {
     property bool rightToLeft: false
 
     // Used by the headless run: one page, one scheme, one direction.
+    // The page is built afresh for each picture, so that every shot shows it as it starts in
+    // that scheme and direction (pages open their popups on start in a headless run).
     function showPage(index: int, scheme: string, rtl: bool) {
+        pageLoader.active = false
         currentIndex = index
         Tesra.Settings.colorScheme = scheme
         rightToLeft = rtl
+        pageLoader.active = true
     }
 
     width: 1100

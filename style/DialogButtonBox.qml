@@ -21,10 +21,11 @@ T.DialogButtonBox {
     alignment: Qt.AlignRight
 
     // The template creates the buttons itself and knows their box by the attached property.
+    // Each button takes at most its share of the width left after the spacings between them.
     delegate: Button {
         readonly property T.DialogButtonBox __box: T.DialogButtonBox.buttonBox
 
-        width: __box ? Math.round(Math.min(implicitWidth, (__box.availableWidth / __box.count) - (__box.spacing * (__box.count - 1))))
+        width: __box ? Math.round(Math.min(implicitWidth, (__box.availableWidth - __box.spacing * (__box.count - 1)) / __box.count))
                      : implicitWidth
         Tesra.MnemonicData.controlType: Tesra.MnemonicData.DialogButton
     }

@@ -108,7 +108,7 @@ Item {
             for (let i = 0; i < box.count; ++i) {
                 const button = box.itemAt(i)
                 compare(button.width, Math.round(Math.min(button.implicitWidth,
-                    box.availableWidth / box.count - box.spacing * (box.count - 1))))
+                    (box.availableWidth - box.spacing * (box.count - 1)) / box.count)))
             }
             // A narrow box squeezes its buttons instead of overflowing.
             box.width = 120
@@ -117,6 +117,18 @@ Item {
                 verify(button.width <= box.availableWidth / 2)
                 verify(button.width < button.implicitWidth)
             }
+        }
+
+        // A dialog as wide as its buttons need shows every button whole.
+        function test_buttonsFitTheirDialog() {
+            const dialog = createTemporaryObject(dialogComponent, root, { standardButtons: Dialog.Save | Dialog.Discard | Dialog.Cancel })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const box = dialog.footer
+            waitForRendering(box)
+            for (let i = 0; i < box.count; ++i)
+                compare(box.itemAt(i).width, box.itemAt(i).implicitWidth)
+            dialog.close()
         }
 
         function test_background() {
