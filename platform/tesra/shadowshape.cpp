@@ -16,6 +16,12 @@ qreal finiteOr(qreal value, qreal fallback)
     return std::isfinite(value) ? value : fallback;
 }
 
+// A device pixel ratio to scale by: positive and finite, else 1.
+qreal validRatio(qreal ratio)
+{
+    return ratio > 0 && std::isfinite(ratio) ? ratio : 1;
+}
+
 QColor withOpacity(QColor color, qreal factor)
 {
     color.setAlphaF(float(color.alphaF() * factor));
@@ -101,10 +107,23 @@ void setFalloffStops(QGradient &gradient, qreal from, qreal to, const QColor &co
     }
 }
 
+// QPainter's raster engine turns coordinates into integers and fixed point numbers; far
+// beyond any screen they overflow, and it crashes. What lies out there is never seen, so the
+// software painting keeps its polygons within a few million pixels of the item.
+constexpr qreal paintLimit = 1 << 22;
+
+QPolygonF bounded(QPolygonF polygon)
+{
+    for (QPointF &point : polygon)
+        point = QPointF(std::clamp(point.x(), -paintLimit, paintLimit), std::clamp(point.y(), -paintLimit, paintLimit));
+    return polygon;
+}
+
 void addPiece(QList<ShadowedPainting::Piece> &pieces, const QRectF &rect, const QBrush &brush)
 {
-    if (rect.width() > 0 && rect.height() > 0)
-        pieces.append({ QPolygonF(rect), brush });
+    const QRectF shown = rect & QRectF(-paintLimit, -paintLimit, 2 * paintLimit, 2 * paintLimit);
+    if (shown.width() > 0 && shown.height() > 0)
+        pieces.append({ QPolygonF(shown), brush });
 }
 
 // The shadow as abutting tiles: a solid middle, a linear gradient along each straight edge
@@ -117,6 +136,10 @@ void addShadowPieces(QList<ShadowedPainting::Piece> &pieces, const RoundedBox &b
     const qreal r = box.rect.right();
     const qreal b = box.rect.bottom();
     const qreal *radii = box.radii;
+    // Its gradients cannot be computed that far out (the raster engine crashes), and a
+    // shadow reaching there is not seen in any window.
+    if (!(std::max({ std::abs(l), std::abs(t), std::abs(r), std::abs(b) }) + size < paintLimit))
+        return;
 
     const QPointF centers[CornerCount]
         = { { l + radii[TopLeft], t + radii[TopLeft] }, { r - radii[TopRight], t + radii[TopRight] },
@@ -153,14 +176,14 @@ void addShadowPieces(QList<ShadowedPainting::Piece> &pieces, const RoundedBox &b
         { r, centers[TopRight].y() }, { r, centers[BottomRight].y() }, centers[BottomRight],
         { centers[BottomRight].x(), b }, { centers[BottomLeft].x(), b }, centers[BottomLeft],
         { l, centers[BottomLeft].y() }, { l, centers[TopLeft].y() }, centers[TopLeft] });
-    pieces.append({ middle, QBrush(color) });
+    pieces.append({ bounded(middle), QBrush(color) });
 }
 
 QPolygonF contourPolygon(const RoundedBox &box, const int segments[CornerCount])
 {
     QList<QPointF> points;
     appendContour(points, box, segments);
-    return QPolygonF(points);
+    return bounded(QPolygonF(points));
 }
 
 } // namespace
@@ -279,7 +302,7 @@ ShadowedMesh buildMesh(const ShadowedShape &shape, qreal devicePixelRatio)
     ShadowedMesh mesh;
     if (shape.isEmpty())
         return mesh;
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const qreal dpr = validRatio(devicePixelRatio);
     MeshBuilder builder(mesh);
 
     if (shape.hasShadow()) {
@@ -288,7 +311,8 @@ ShadowedMesh buildMesh(const ShadowedShape &shape, qreal devicePixelRatio)
         for (int corner = 0; corner < CornerCount; ++corner)
             segments[corner] = std::max(1, cornerSegments((shape.shadow.radii[corner] + size) * dpr));
         const int count = contourSize(segments);
-        const int rings = std::clamp(int(std::ceil(size * dpr / 2)), 2, falloffStops);
+        // Clamped before the conversion: a huge shadow has no more rings than stops.
+        const int rings = int(std::clamp(std::ceil(size * dpr / 2), qreal(2), qreal(falloffStops)));
         int previous = builder.addContour(shape.shadow, segments, shape.shadowColor);
         builder.fan(previous, count, shape.shadow.rect.center(), shape.shadowColor);
         for (int k = 1; k <= rings; ++k) {
@@ -352,7 +376,7 @@ ShadowedPainting preparePainting(const ShadowedShape &shape, qreal devicePixelRa
     ShadowedPainting painting;
     if (shape.isEmpty())
         return painting;
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const qreal dpr = validRatio(devicePixelRatio);
     if (shape.hasShadow())
         addShadowPieces(painting.shadow, shape.shadow, shape.shadowSize, shape.shadowColor);
 

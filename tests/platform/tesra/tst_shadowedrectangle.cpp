@@ -700,6 +700,50 @@ private Q_SLOTS:
         QCOMPARE(item->updates, 4);
     }
 
+    // Geometry far beyond any window, as a runaway binding gives it: the mesh stays whole and
+    // small, and painting it (which once crashed in the raster engine) draws what is near.
+    void farOutGeometry_data()
+    {
+        QTest::addColumn<ShadowedInput>("input");
+        QTest::addColumn<qreal>("dpr");
+        ShadowedInput hugeShadow = box();
+        hugeShadow.shadowSize = 1e300;
+        hugeShadow.shadowColor = QColor(0, 0, 0, 90);
+        ShadowedInput farShadow = hugeShadow;
+        farShadow.shadowSize = 5.6e112;
+        farShadow.shadowOffset = QPointF(5.6e112, 5.6e112);
+        ShadowedInput tall = box();
+        tall.size = QSizeF(60, 1.7e308);
+        tall.borderWidth = 2;
+        tall.borderColor = Qt::blue;
+        tall.shadowSize = 8;
+        tall.shadowColor = QColor(0, 0, 0, 90);
+        QTest::newRow("huge shadow") << hugeShadow << qreal(1);
+        QTest::newRow("shadow far away") << farShadow << qreal(5.6e112);
+        QTest::newRow("endless height") << tall << qreal(2);
+        QTest::newRow("infinite pixel ratio") << box() << qreal(qInf());
+    }
+
+    void farOutGeometry()
+    {
+        QFETCH(ShadowedInput, input);
+        QFETCH(qreal, dpr);
+        const Tesra::ShadowedShape shape = Tesra::computeShape(input);
+        const Tesra::ShadowedMesh mesh = Tesra::buildMesh(shape, dpr);
+        QVERIFY(mesh.vertices.size() < 10000);
+        QCOMPARE(mesh.indices.size() % 3, 0);
+        for (quint16 index : mesh.indices)
+            QVERIFY(index < mesh.vertices.size());
+
+        QImage image(80, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Tesra::preparePainting(shape, dpr).paint(&painter);
+        painter.end();
+        // The fill near the top left corner is drawn whatever lies far away.
+        QCOMPARE(image.pixelColor(10, 10), input.color);
+    }
+
     // The shape both ways of drawing share.
     void shape_data()
     {
