@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls as Controls
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.Menu {
+    id: control
+
+    // What the visible items show, so that every item keeps the same room and all texts line
+    // up. A closed menu hides all its items and their parts; until it opens, every item counts
+    // and its parts are judged by what makes the style's items show them.
+    readonly property bool __hasIndicators: {
+        const items = __visibleItems()
+        const shown = __itemsShown()
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i] as T.AbstractButton
+            if (item && item.indicator && (shown ? item.indicator.visible : item.checkable))
+                return true
+        }
+        return false
+    }
+    readonly property bool __hasIcons: {
+        const items = __visibleItems()
+        for (let i = 0; i < items.length; ++i) {
+            if (__itemHasIcon(items[i]))
+                return true
+        }
+        return false
+    }
+    readonly property bool __hasArrows: {
+        const items = __visibleItems()
+        const shown = __itemsShown()
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i] as T.MenuItem
+            if (item && item.arrow && (shown ? item.arrow.visible : item.subMenu !== null))
+                return true
+        }
+        return false
+    }
+
+    // Untyped: Qt 6.4's compiled code neither casts an object parameter nor tests one for null.
+    function __itemHasIcon(item): bool {
+        const button = item as T.AbstractButton
+        return button ? button.icon.name !== "" || (button.icon.source + "") !== "" : false
+    }
+
+    function __itemsShown(): bool {
+        const list = contentItem as ListView
+        return list ? list.contentItem.visible : false
+    }
+
+    // The menu's visible items, separators included, taken from the menu itself: the list
+    // places an added item only on its next layout. A list without items of its own (the
+    // combo box's) has nothing to line up.
+    function __visibleItems(): list<Item> {
+        const shown = __itemsShown()
+        let items = []
+        for (let i = 0; i < count; ++i) {
+            const item = itemAt(i)
+            if (item && (item.visible || !shown))
+                items.push(item)
+        }
+        return items
+    }
+
+    // The template stops at either end of the menu: past the last item the highlight goes on
+    // at the first, and before the first at the last.
+    function __wrapHighlight(event, step: int) {
+        event.accepted = false
+        for (let index = currentIndex + step; index >= 0 && index < count; index += step) {
+            if (__takesHighlight(itemAt(index)))
+                return
+        }
+        for (let index = step > 0 ? 0 : count - 1; index >= 0 && index < count; index += step) {
+            if (__takesHighlight(itemAt(index))) {
+                event.accepted = true
+                currentIndex = index
+                return
+            }
+        }
+    }
+
+    function __takesHighlight(item): bool {
+        const menuItem = item as T.MenuItem
+        return menuItem ? menuItem.enabled && menuItem.visible : false
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    padding: Tesra.Units.smallSpacing
+    margins: 0
+    // A submenu overlaps its parent menu by the outline.
+    overlap: {
+        const panel = background as Rectangle
+        return panel ? panel.border.width : 0
+    }
+
+    delegate: MenuItem {}
+
+    contentItem: ListView {
+        // contentWidth would count only the items made for actions.
+        implicitWidth: {
+            const items = control.__visibleItems()
+            let width = 0
+            for (let i = 0; i < items.length; ++i)
+                width = Math.max(width, items[i].implicitWidth)
+            return width
+        }
+        implicitHeight: contentHeight
+        model: control.contentModel
+        // Keys reach the list also while no item is current (the menu's Up and Down go round).
+        focus: true
+        currentIndex: control.currentIndex
+
+        // A component of its own; the menu is reached by id. A bound document would keep the
+        // list from creating it at all.
+        // qmllint disable unqualified
+        highlight: Impl.ListViewHighlight {
+            currentIndex: control.currentIndex
+            count: control.count
+            alwaysCurveCorners: true
+        }
+        // qmllint enable unqualified
+        highlightMoveDuration: Tesra.Units.shortDuration
+        highlightMoveVelocity: 800
+        keyNavigationWraps: true
+        // The list's own navigation (on by default for a list that flicks) would let separators
+        // and disabled items take the highlight; the menu moves it instead, round the ends.
+        keyNavigationEnabled: false
+        Keys.onUpPressed: event => control.__wrapHighlight(event, -1)
+        Keys.onDownPressed: event => control.__wrapHighlight(event, 1)
+
+        // Only a menu taller than its window flicks, and only then needs clipping.
+        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
+        clip: interactive
+
+        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+    }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                easing.type: Easing.OutCubic
+                duration: Tesra.Units.shortDuration
+            }
+        }
+    }
+    exit: Transition {
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                easing.type: Easing.InCubic
+                duration: Tesra.Units.shortDuration
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: Impl.Units.smallRadius
+        implicitHeight: Impl.Units.mediumControlHeight
+        implicitWidth: Tesra.Units.gridUnit * 8
+        color: Tesra.Theme.backgroundColor
+        border.color: Impl.Theme.separatorColor()
+        border.width: Impl.Units.smallBorder
+
+        // Its radius is the panel's, Units.smallRadius, by default.
+        Impl.LargeShadow {}
+    }
+}

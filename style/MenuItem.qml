@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+T.MenuItem {
+    id: control
+
+    property alias __controlRoot: control
+    // Room kept for what other items of the menu show, so that all texts line up.
+    property bool __reserveSpaceForIndicator: {
+        const owner = menu as Menu
+        return owner ? owner.__hasIndicators : false
+    }
+    property bool __reserveSpaceForIcon: {
+        const owner = menu as Menu
+        return owner ? owner.__hasIcons : false
+    }
+    property bool __reserveSpaceForArrow: {
+        const owner = menu as Menu
+        return owner ? owner.__hasArrows : false
+    }
+
+    // The action's shortcut text at the end counts as well, so that a menu as wide as its
+    // widest item never draws that item's shortcut over its label.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + __shortcutWidth() + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+    baselineOffset: contentItem.y + contentItem.baselineOffset
+    // A hidden item takes no room in the menu. A closed menu hides all its items, which keep
+    // their height for it.
+    height: visible || (parent ? !parent.visible : false) ? implicitHeight : 0
+
+    Tesra.Theme.colorSet: down || highlighted ? Tesra.Theme.Button : -1
+    Tesra.Theme.inherit: !background || (!background.visible && !highlighted && !down)
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    Layout.fillWidth: true
+
+    spacing: Tesra.Units.mediumSpacing
+    padding: Tesra.Units.mediumSpacing
+
+    // Text takes the wider padding where it meets the menu's edge. Where the menu keeps room
+    // for other items' indicators, icons or arrows, every item keeps the narrower one there,
+    // so that the texts of all items start and end at the same place.
+    leftPadding: (indicator ? indicator.visible : false) || __reserveSpaceForIndicator || __reserveSpaceForIcon
+        ? horizontalPadding : Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: (arrow ? arrow.visible : false) || __reserveSpaceForArrow
+        ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+
+    Tesra.MnemonicData.enabled: control.enabled && control.visible
+    Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem
+    Tesra.MnemonicData.label: control.text
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.ToggleOrClick)
+
+    indicator: Loader {
+        visible: control.checkable
+        active: visible
+        sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
+    }
+
+    arrow: Tesra.Icon {
+        // In the end padding, where the content keeps its room; mirrored that is the left.
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+        y: (control.height - height) / 2
+        source: control.mirrored ? "arrow-left" : "arrow-right"
+        implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+        implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+        visible: control.subMenu
+    }
+
+    contentItem: Impl.IconLabelShortcutContent {
+        control: control
+        text: control.Tesra.MnemonicData.richTextLabel
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The indicator always stands at the start. Finding that out from its position would
+        // feed the item's width back into its own implicit width.
+        oppositeSideIndicator: false
+        reserveSpaceForIndicator: control.__reserveSpaceForIndicator
+        reserveSpaceForIcon: control.__reserveSpaceForIcon
+        reserveSpaceForArrow: control.__reserveSpaceForArrow
+    }
+
+    background: Impl.MenuItemBackground {
+        control: control
+    }
+
+    // The room the content item's shortcut label takes beside the icon and label.
+    function __shortcutWidth(): real {
+        // Not before the content's first layout: the shortcut is placed from the content's
+        // implicit width, which is 0 until then.
+        const content = contentItem
+        if (!content || content.implicitWidth <= 0)
+            return 0
+        const children = content.children
+        for (let i = 0; i < children.length; ++i) {
+            // The label's own width: the loader's follows the room it is given.
+            const shortcut = children[i] as Loader
+            if (shortcut && shortcut.item)
+                return shortcut.item.implicitWidth + spacing
+        }
+        return 0
+    }
+
+    // Inside these components an indicator's own `control` shadows the item's id; the item is
+    // reached through the document's root instead.
+    // qmllint disable unqualified
+    Component {
+        id: checkIndicator
+        Impl.CheckIndicator {
+            control: __controlRoot
+            // A menu item is checked or not, never partly.
+            checkState: __controlRoot.checked ? Qt.Checked : Qt.Unchecked
+        }
+    }
+    Component {
+        id: radioIndicator
+        Impl.RadioIndicator {
+            control: __controlRoot
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,453 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
+
+// Menu: opening from a button and at the pointer, keyboard navigation, submenus, checkable and
+// action items, items that come, go and hide while open, long menus and bad input.
+TestCase {
+    id: testCase
+    name: "Menu"
+    when: windowShown
+    width: 400
+    height: 400
+    visible: true
+
+    Rectangle {
+        id: canvas
+        anchors.fill: parent
+        color: "#00ff00"
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
+        id: buttonMenuComponent
+        Button {
+            property alias menu: menu
+            x: 20
+            y: 20
+            text: "File"
+            onClicked: menu.open()
+            Menu {
+                id: menu
+                y: parent.height
+                MenuItem {
+                    text: "Open"
+                }
+                MenuItem {
+                    text: "Save"
+                }
+            }
+        }
+    }
+
+    Component {
+        id: contextComponent
+        MouseArea {
+            property alias menu: menu
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: mouse => menu.popup(mouse.x, mouse.y)
+            Menu {
+                id: menu
+                MenuItem {
+                    text: "Copy"
+                }
+                MenuItem {
+                    text: "Paste"
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fileMenuComponent
+        Menu {
+            MenuItem {
+                text: "Open"
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: "Save"
+            }
+            MenuItem {
+                text: "Disabled"
+                enabled: false
+            }
+            MenuItem {
+                text: "Wrap lines"
+                checkable: true
+            }
+            Menu {
+                title: "Recent"
+                MenuItem {
+                    text: "Report.odt"
+                }
+                MenuItem {
+                    text: "Notes.txt"
+                }
+            }
+        }
+    }
+
+    Component {
+        id: actionMenuComponent
+        Menu {
+            property alias group: group
+            property alias left: left
+            property alias right: right
+            ActionGroup {
+                id: group
+            }
+            Action {
+                id: left
+                text: "Align left"
+                checkable: true
+                checked: true
+                ActionGroup.group: group
+            }
+            Action {
+                id: right
+                text: "Align right"
+                checkable: true
+                ActionGroup.group: group
+            }
+        }
+    }
+
+    Component {
+        id: itemComponent
+        MenuItem {}
+    }
+
+    Component {
+        id: emptyMenuComponent
+        Menu {}
+    }
+
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+
+    function cleanup() {
+        Tesra.Units.reset()
+        Tesra.Settings.reset()
+    }
+
+    // A popup does not follow the layout direction of the item it belongs to: applications
+    // mirror its own item.
+    function mirror(menu, rtl) {
+        const popupItem = menu.contentItem.parent
+        popupItem.LayoutMirroring.enabled = rtl
+        popupItem.LayoutMirroring.childrenInherit = true
+    }
+
+    function openMenu(component, rtl) {
+        const menu = createTemporaryObject(component, canvas)
+        mirror(menu, rtl ?? false)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+
+    function test_panel() {
+        const menu = openMenu(fileMenuComponent)
+        compare(menu.padding, Tesra.Units.smallSpacing)
+        compare(menu.margins, 0)
+        compare(menu.overlap, menu.background.border.width)
+        compare(menu.background.radius, Impl.Units.smallRadius)
+        compare(menu.background.border.color, Impl.Theme.separatorColor())
+        compare(menu.background.color, menu.background.Tesra.Theme.backgroundColor)
+        // The widest visible item, with the paddings.
+        let widest = 0
+        for (let i = 0; i < menu.count; ++i)
+            widest = Math.max(widest, menu.itemAt(i).implicitWidth)
+        compare(menu.implicitWidth, Math.max(Tesra.Units.gridUnit * 8, widest + menu.leftPadding + menu.rightPadding))
+        // Short: neither flicks nor clips.
+        verify(!menu.contentItem.interactive)
+        verify(!menu.contentItem.clip)
+    }
+
+    function test_emptyMenu() {
+        const menu = createTemporaryObject(emptyMenuComponent, canvas)
+        compare(menu.implicitWidth, Tesra.Units.gridUnit * 8)
+        compare(menu.implicitHeight, Impl.Units.mediumControlHeight)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        compare(menu.currentIndex, -1)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_onlySeparators() {
+        const menu = createTemporaryObject(emptyMenuComponent, canvas)
+        for (let i = 0; i < 3; ++i)
+            menu.addItem(createTemporaryObject(separatorComponent, testCase))
+        menu.open()
+        tryCompare(menu, "opened", true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(menu.currentIndex, -1)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_longText() {
+        const menu = createTemporaryObject(emptyMenuComponent, canvas)
+        menu.addItem(createTemporaryObject(itemComponent, testCase, { text: "W".repeat(10000) }))
+        menu.open()
+        tryCompare(menu, "opened", true)
+        keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 0)
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_openFromButton() {
+        const button = createTemporaryObject(buttonMenuComponent, canvas)
+        mouseClick(button)
+        const menu = button.menu
+        tryCompare(menu, "opened", true)
+        compare(menu.y, button.height)
+        // The menu fades in: it starts transparent.
+        const opacityAnimation = menu.enter.animations[0].animations[0]
+        compare(opacityAnimation.duration, Tesra.Units.shortDuration)
+        compare(opacityAnimation.easing.type, Easing.OutCubic)
+        compare(menu.opacity, 1)
+        const item = menu.itemAt(1)
+        mouseClick(item)
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_contextMenu() {
+        const area = createTemporaryObject(contextComponent, canvas)
+        mouseClick(area, 150, 120, Qt.RightButton)
+        const menu = area.menu
+        tryCompare(menu, "opened", true)
+        compare(menu.x, 150)
+        compare(menu.y, 120)
+        // A click elsewhere closes it.
+        mouseClick(canvas, 380, 380)
+        tryCompare(menu, "visible", false)
+    }
+
+    // The highlight skips separators and disabled items and goes round at both ends.
+    function test_keyboard() {
+        const menu = openMenu(fileMenuComponent)
+        const expectedDown = [0, 2, 4, 5, 0, 2]
+        let seen = []
+        for (let i = 0; i < expectedDown.length; ++i) {
+            keyClick(Qt.Key_Down)
+            seen.push(menu.currentIndex)
+        }
+        compare(seen, expectedDown)
+        seen = []
+        const expectedUp = [0, 5, 4, 2, 0]
+        for (let i = 0; i < expectedUp.length; ++i) {
+            keyClick(Qt.Key_Up)
+            seen.push(menu.currentIndex)
+        }
+        compare(seen, expectedUp)
+        // The list's highlight follows, in the selection colours; the item's own background stays hidden.
+        const list = menu.contentItem
+        compare(list.currentIndex, 0)
+        verify(list.highlightItem)
+        tryCompare(list.highlightItem, "y", menu.itemAt(0).y)
+        verify(!menu.itemAt(0).background.visible)
+        compare(menu.itemAt(0).Tesra.Theme.colorSet, Tesra.Theme.Button)
+        verify(menu.itemAt(2).Tesra.Theme.inherit)
+    }
+
+    function test_highlightPixels() {
+        Tesra.Units.shortDuration = 0
+        const menu = openMenu(fileMenuComponent)
+        keyClick(Qt.Key_Down)
+        const list = menu.contentItem
+        tryCompare(list.highlightItem, "y", 0)
+        waitForRendering(list)
+        const item = menu.itemAt(0)
+        const image = grabImage(list)
+        const fill = image.pixel(list.width / 2, item.height - 3)
+        const expected = list.highlightItem.Tesra.Theme.alternateBackgroundColor
+        verify(Pixels.near(fill, expected, Pixels.blended), Pixels.describe("highlight", fill, expected))
+    }
+
+    function test_enterTriggers() {
+        const menu = openMenu(fileMenuComponent)
+        const triggered = createTemporaryObject(spyComponent, testCase, { target: menu.itemAt(2), signalName: "triggered" })
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(triggered.count, 1)
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_checkable() {
+        const menu = openMenu(fileMenuComponent)
+        const item = menu.itemAt(4)
+        verify(!item.checked)
+        menu.currentIndex = 4
+        keyClick(Qt.Key_Return)
+        verify(item.checked)
+        tryCompare(menu, "visible", false)
+        // Every item of the menu keeps the indicator's room, so their texts line up.
+        verify(menu.itemAt(0).__reserveSpaceForIndicator)
+        compare(menu.itemAt(0).leftPadding + menu.itemAt(0).contentItem.leftPadding,
+                item.leftPadding + item.contentItem.leftPadding)
+    }
+
+    function test_submenu_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    // Right opens a submenu and Left closes it; mirrored the other way round. Escape closes one
+    // level at a time.
+    function test_submenu(data) {
+        const menu = createTemporaryObject(fileMenuComponent, canvas)
+        const subMenu = menu.menuAt(5)
+        mirror(menu, data.rtl)
+        mirror(subMenu, data.rtl)
+        // With room on both sides.
+        menu.x = 150
+        menu.open()
+        tryCompare(menu, "opened", true)
+        menu.currentIndex = 5
+        keyClick(data.rtl ? Qt.Key_Left : Qt.Key_Right)
+        tryCompare(subMenu, "opened", true)
+        compare(subMenu.currentIndex, 0)
+        // It opens beside its item (its position is relative to the item), on the far side.
+        const item = menu.itemAt(5)
+        compare(subMenu.parent, item)
+        if (data.rtl)
+            verify(subMenu.x + subMenu.width <= menu.overlap, subMenu.x + " + " + subMenu.width)
+        else
+            verify(subMenu.x >= item.width - menu.overlap, subMenu.x + " " + item.width)
+        keyClick(data.rtl ? Qt.Key_Right : Qt.Key_Left)
+        tryCompare(subMenu, "visible", false)
+        verify(menu.visible)
+        keyClick(data.rtl ? Qt.Key_Left : Qt.Key_Right)
+        tryCompare(subMenu, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(subMenu, "visible", false)
+        verify(menu.visible)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+    }
+
+    // Actions make items of their own; a triggered one checks itself and its group unchecks the other.
+    function test_actions() {
+        const menu = openMenu(actionMenuComponent)
+        compare(menu.count, 2)
+        const first = menu.itemAt(0)
+        const second = menu.itemAt(1)
+        compare(first.action, menu.left)
+        verify(first.checked)
+        verify(first.indicator.item instanceof Impl.CheckIndicator)
+        menu.currentIndex = 1
+        keyClick(Qt.Key_Return)
+        verify(menu.right.checked)
+        verify(!menu.left.checked)
+        verify(second.checked)
+        verify(!first.checked)
+        compare(menu.group.checkedAction, menu.right)
+    }
+
+    // Adding, removing or hiding an item while the menu is open lines the texts up again at once.
+    function test_changesWhileOpen() {
+        const menu = openMenu(emptyMenuComponent)
+        const plain = createTemporaryObject(itemComponent, testCase, { text: "Open" })
+        menu.addItem(plain)
+        function textStart() {
+            return plain.leftPadding + plain.contentItem.leftPadding
+        }
+        const alone = textStart()
+        compare(alone, Impl.Units.mediumHorizontalPadding)
+        const checkable = createTemporaryObject(itemComponent, testCase, { text: "Wrap", checkable: true })
+        menu.addItem(checkable)
+        verify(plain.__reserveSpaceForIndicator)
+        compare(textStart(), checkable.leftPadding + checkable.contentItem.leftPadding)
+        verify(textStart() > alone)
+        checkable.visible = false
+        verify(!plain.__reserveSpaceForIndicator)
+        compare(textStart(), alone)
+        checkable.visible = true
+        compare(textStart(), checkable.leftPadding + checkable.contentItem.leftPadding)
+        menu.removeItem(checkable)
+        compare(textStart(), alone)
+        // An item with an icon keeps icon room on the others.
+        const iconned = createTemporaryObject(itemComponent, testCase, { text: "Save", "icon.name": "document-save" })
+        menu.addItem(iconned)
+        verify(plain.__reserveSpaceForIcon)
+        compare(textStart(), iconned.leftPadding + iconned.contentItem.leftPadding + iconned.icon.width + iconned.spacing)
+        // The menu grows and shrinks with its widest item.
+        const wide = createTemporaryObject(itemComponent, testCase, { text: "A much longer text than the others" })
+        menu.addItem(wide)
+        compare(menu.contentItem.implicitWidth, wide.implicitWidth)
+        wide.visible = false
+        verify(menu.contentItem.implicitWidth < wide.implicitWidth)
+    }
+
+    function test_longMenu() {
+        const menu = createTemporaryObject(emptyMenuComponent, canvas)
+        for (let i = 0; i < 60; ++i)
+            menu.addItem(createTemporaryObject(itemComponent, testCase, { text: "Item " + i }))
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const list = menu.contentItem
+        verify(list.interactive)
+        verify(list.clip)
+        verify(list.ScrollBar.vertical)
+        verify(list.ScrollBar.vertical.visible)
+        verify(menu.height <= testCase.height)
+        // Keyboard navigation brings far items into view.
+        keyClick(Qt.Key_Up)
+        compare(menu.currentIndex, 59)
+        tryVerify(() => list.contentY > 0)
+        // A drag flicks it.
+        keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 0)
+        tryCompare(list, "contentY", list.originY)
+        mouseDrag(list, list.width / 2, list.height - 10, 0, -150)
+        tryVerify(() => list.contentY > list.originY)
+    }
+
+    // Twenty levels of submenus open one after the other and close one at a time.
+    function test_deepNesting() {
+        let source = "import QtQuick.Controls; Menu { MenuItem { text: 'Top' } "
+        for (let i = 0; i < 20; ++i)
+            source += "Menu { title: 'Level " + i + "'; "
+        source += "MenuItem { text: 'Bottom' } "
+        for (let i = 0; i < 20; ++i)
+            source += "} "
+        source += "}"
+        const top = createTemporaryQmlObject(source, canvas)
+        top.open()
+        tryCompare(top, "opened", true)
+        let menu = top
+        let menus = [top]
+        for (let i = 0; i < 20; ++i) {
+            menu.currentIndex = i === 0 ? 1 : 0
+            const next = menu.menuAt(menu.currentIndex)
+            verify(next)
+            keyClick(Qt.Key_Right)
+            tryCompare(next, "opened", true)
+            menu = next
+            menus.push(menu)
+        }
+        for (let i = menus.length - 1; i >= 0; --i) {
+            keyClick(Qt.Key_Escape)
+            tryCompare(menus[i], "visible", false)
+        }
+    }
+}

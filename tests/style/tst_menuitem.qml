@@ -1,0 +1,314 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
+
+// MenuItem on its own and in a menu: paddings, indicators, the submenu arrow, colour sets,
+// hidden items, mnemonics and the action's shortcut text.
+TestCase {
+    id: testCase
+    name: "MenuItem"
+    when: windowShown
+    width: 400
+    height: 400
+    visible: true
+
+    Rectangle {
+        id: canvas
+        anchors.fill: parent
+        color: "#00ff00"
+        LayoutMirroring.childrenInherit: true
+    }
+
+    Component {
+        id: itemComponent
+        MenuItem {
+            x: 20
+            y: 20
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+    Component {
+        id: subMenuComponent
+        Menu {
+            MenuItem {
+                text: "Open"
+            }
+            Menu {
+                title: "More"
+                MenuItem {
+                    text: "Deeper"
+                }
+            }
+        }
+    }
+    Component {
+        id: actionMenuComponent
+        Menu {
+            property alias action: save
+            Action {
+                id: save
+                text: "Save the document as it is now"
+                shortcut: "Ctrl+Shift+S"
+            }
+            MenuItem {
+                text: "Open"
+            }
+        }
+    }
+    Component {
+        id: checkMenuComponent
+        Menu {
+            MenuItem {
+                text: "Open"
+            }
+            MenuItem {
+                text: "Wrap lines"
+                checkable: true
+            }
+        }
+    }
+
+    // A popup does not follow the layout direction of the item it belongs to: applications
+    // mirror its own item.
+    function createMenu(component, rtl) {
+        const menu = createTemporaryObject(component, canvas)
+        const popupItem = menu.contentItem.parent
+        popupItem.LayoutMirroring.enabled = rtl
+        popupItem.LayoutMirroring.childrenInherit = true
+        return menu
+    }
+
+    function cleanup() {
+        Tesra.Units.reset()
+        Tesra.Settings.reset()
+        Qt.styleHints.useHoverEffects = false // qmllint disable type
+        Qt.styleHints.showShortcutsInContextMenus = false // qmllint disable type
+        canvas.LayoutMirroring.enabled = false
+    }
+
+    function test_size() {
+        const item = createTemporaryObject(itemComponent, canvas, { text: "Open" })
+        compare(item.padding, Tesra.Units.mediumSpacing)
+        compare(item.spacing, Tesra.Units.mediumSpacing)
+        compare(item.icon.width, Tesra.Units.iconSizes.sizeForLabels)
+        compare(item.implicitWidth, item.contentItem.implicitWidth + item.leftPadding + item.rightPadding)
+        compare(item.implicitHeight, Math.max(item.implicitBackgroundHeight,
+                                              item.contentItem.implicitHeight + item.topPadding + item.bottomPadding))
+        compare(item.baselineOffset, item.contentItem.y + item.contentItem.baselineOffset)
+    }
+
+    // Text meets the frame with the wider padding; an icon, indicator or arrow with the narrower.
+    function test_paddings_data() {
+        return [
+            { tag: "plain", props: { text: "Open" }, left: "wide", right: "wide" },
+            { tag: "icon", props: { text: "Open", "icon.name": "document-open" }, left: "narrow", right: "wide" },
+            { tag: "checkable", props: { text: "Open", checkable: true }, left: "narrow", right: "wide" },
+            { tag: "icon only", props: { text: "Open", "icon.name": "document-open", display: AbstractButton.IconOnly },
+              left: "narrow", right: "narrow" },
+        ]
+    }
+
+    function test_paddings(data) {
+        // Distinct units, so that a mix-up shows.
+        Tesra.Units.mediumSpacing = 3
+        verify(Impl.Units.mediumHorizontalPadding !== 3)
+        const item = createTemporaryObject(itemComponent, canvas, data.props)
+        const wide = Impl.Units.mediumHorizontalPadding
+        compare(item.leftPadding, data.left === "wide" ? wide : 3)
+        compare(item.rightPadding, data.right === "wide" ? wide : 3)
+    }
+
+    function test_submenuArrow_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    function test_submenuArrow(data) {
+        const menu = createMenu(subMenuComponent, data.rtl)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const plain = menu.itemAt(0)
+        const item = menu.itemAt(1)
+        compare(item.mirrored, data.rtl)
+        verify(!plain.arrow.visible)
+        verify(item.arrow.visible)
+        compare(item.rightPadding, item.horizontalPadding)
+        compare(item.arrow.source, data.rtl ? "arrow-left" : "arrow-right")
+        compare(item.arrow.width, Tesra.Units.iconSizes.sizeForLabels)
+        compare(item.arrow.y, (item.height - item.arrow.height) / 2)
+        // At the end edge, inside the padding, where the content keeps its room.
+        const content = item.contentItem
+        if (data.rtl) {
+            compare(item.arrow.x, item.leftPadding)
+            verify(content.x + content.labelRect.x >= item.arrow.x + item.arrow.width)
+        } else {
+            compare(item.arrow.x, item.width - item.rightPadding - item.arrow.width)
+            verify(content.x + content.labelRect.x + content.labelRect.width <= item.arrow.x)
+        }
+        // Every item of the menu keeps the arrow's room, so that their texts end together.
+        verify(plain.__reserveSpaceForArrow)
+        compare(plain.rightPadding + plain.contentItem.rightPadding, item.rightPadding + content.rightPadding)
+    }
+
+    function test_indicator_data() {
+        return [
+            { tag: "check", exclusive: false, checked: false },
+            { tag: "check, checked", exclusive: false, checked: true },
+            { tag: "radio", exclusive: true, checked: false },
+            { tag: "radio, checked", exclusive: true, checked: true },
+        ]
+    }
+
+    function test_indicator(data) {
+        const item = createTemporaryObject(itemComponent, canvas, { text: "Wrap" })
+        // Nothing while the item is not checkable.
+        verify(!item.indicator.visible)
+        verify(!item.indicator.item)
+        item.checkable = true
+        item.autoExclusive = data.exclusive
+        item.checked = data.checked
+        verify(item.indicator.item)
+        compare(item.indicator.item instanceof Impl.RadioIndicator, data.exclusive)
+        compare(item.indicator.item instanceof Impl.CheckIndicator, !data.exclusive)
+        if (!data.exclusive)
+            compare(item.indicator.item.checkState, data.checked ? Qt.Checked : Qt.Unchecked)
+        // Switches with autoExclusive.
+        item.autoExclusive = !data.exclusive
+        compare(item.indicator.item instanceof Impl.RadioIndicator, !data.exclusive)
+        // The indicator stands inside the start padding, the label after it.
+        compare(item.indicator.item.x, item.leftPadding)
+        verify(item.contentItem.x + item.contentItem.labelRect.x >= item.leftPadding + item.indicator.width + item.spacing)
+        item.checkable = false
+        verify(!item.indicator.item)
+    }
+
+    // A pressed or highlighted item takes the Button set; otherwise it inherits, as its own
+    // background is hidden at rest.
+    function test_colorSet() {
+        const item = createTemporaryObject(itemComponent, canvas, { text: "Open" })
+        verify(item.Tesra.Theme.inherit)
+        item.highlighted = true
+        compare(item.Tesra.Theme.colorSet, Tesra.Theme.Button)
+        verify(!item.Tesra.Theme.inherit)
+        // Colour set -1 while the highlight fades out, then the menu's again.
+        item.highlighted = false
+        tryVerify(() => item.Tesra.Theme.inherit)
+        mousePress(item, 5, 5)
+        compare(item.Tesra.Theme.colorSet, Tesra.Theme.Button)
+        verify(!item.Tesra.Theme.inherit)
+        mouseRelease(item, 5, 5)
+        item.background = null
+        item.highlighted = true
+        verify(item.Tesra.Theme.inherit)
+    }
+
+    // Outside a menu's list the item draws its own rounded highlight.
+    function test_standaloneHighlight() {
+        Tesra.Units.shortDuration = 0
+        const item = createTemporaryObject(itemComponent, canvas, { text: "Open", width: 150 })
+        verify(!item.background.visible)
+        item.highlighted = true
+        verify(item.background.visible)
+        waitForRendering(item)
+        const image = grabImage(canvas)
+        const fill = image.pixel(item.x + item.width / 2, item.y + 2)
+        const expected = item.Tesra.Theme.alternateBackgroundColor
+        verify(Pixels.near(fill, expected, Pixels.blended), Pixels.describe("fill", fill, expected))
+    }
+
+    function test_hiddenTakesNoRoom() {
+        const column = createTemporaryQmlObject("import QtQuick; import QtQuick.Controls; Column { MenuItem { text: 'A' } MenuItem { text: 'B' } }", canvas)
+        const first = column.children[0]
+        verify(first.height > 0)
+        const height = column.height
+        first.visible = false
+        compare(first.height, 0)
+        tryCompare(column, "height", height - first.implicitHeight)
+        first.visible = true
+        compare(first.height, first.implicitHeight)
+    }
+
+    function test_mnemonic_data() {
+        return [{ tag: "plain", checkable: false }, { tag: "checkable", checkable: true }]
+    }
+
+    // Alt plus the marked letter triggers a plain item and toggles a checkable one.
+    function test_mnemonic(data) {
+        const item = createTemporaryObject(itemComponent, canvas, { text: "Open", checkable: data.checkable })
+        tryVerify(() => item.Tesra.MnemonicData.sequence !== "")
+        const clicks = createTemporaryObject(spyComponent, testCase, { target: item, signalName: "clicked" })
+        const sequence = item.Tesra.MnemonicData.sequence
+        compare(sequence, "Alt+O")
+        keyClick(Qt.Key_O, Qt.AltModifier)
+        if (data.checkable) {
+            verify(item.checked)
+            compare(clicks.count, 0)
+        } else {
+            compare(clicks.count, 1)
+        }
+        compare(item.contentItem.text, item.Tesra.MnemonicData.richTextLabel)
+    }
+
+    // The action's shortcut stands at the end edge and never over the label, even when the
+    // menu is only as wide as its widest item.
+    function test_shortcutText_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    function test_shortcutText(data) {
+        Qt.styleHints.showShortcutsInContextMenus = true // qmllint disable type
+        const menu = createMenu(actionMenuComponent, data.rtl)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const item = menu.itemAt(0)
+        compare(item.action, menu.action)
+        compare(item.mirrored, data.rtl)
+        const content = item.contentItem
+        let shortcut = null
+        for (let i = 0; i < content.children.length; ++i) {
+            if (content.children[i] instanceof Loader)
+                shortcut = content.children[i]
+        }
+        verify(shortcut && shortcut.item)
+        tryVerify(() => shortcut.item.text !== "")
+        compare(shortcut.width, shortcut.implicitWidth)
+        const label = content.labelRect
+        if (data.rtl)
+            verify(shortcut.x + shortcut.width <= label.x, "shortcut " + shortcut.x + "+" + shortcut.width + ", label " + label.x)
+        else
+            verify(shortcut.x >= label.x + label.width, "shortcut " + shortcut.x + ", label " + label.x + "+" + label.width)
+        // The widest item decides the menu's width.
+        compare(menu.contentItem.implicitWidth, item.implicitWidth)
+    }
+
+    // The texts of a menu start at one x, whatever each item shows, and the room goes once
+    // the item that needed it is hidden.
+    function test_alignedInMenu_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    function test_alignedInMenu(data) {
+        const menu = createMenu(checkMenuComponent, data.rtl)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const plain = menu.itemAt(0)
+        const checkable = menu.itemAt(1)
+        compare(plain.mirrored, data.rtl)
+        function textStart(item) {
+            const content = item.contentItem
+            // The layout takes leftPadding as the start padding, also when mirrored.
+            return data.rtl ? content.x + content.width - content.leftPadding : content.x + content.leftPadding
+        }
+        compare(textStart(plain), textStart(checkable))
+        checkable.visible = false
+        compare(checkable.height, 0)
+        verify(!plain.__reserveSpaceForIndicator)
+        compare(textStart(plain), data.rtl ? plain.width - Impl.Units.mediumHorizontalPadding
+                                           : Impl.Units.mediumHorizontalPadding)
+    }
+}
