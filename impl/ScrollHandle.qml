@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The thumb of scroll bars and scroll indicators. A thumb shown only as needed appears at once
 // when its control becomes active and fades out a while after it goes idle.
@@ -17,7 +17,6 @@ Rectangle {
     implicitWidth: Impl.Units.grooveHeight
     implicitHeight: implicitWidth
     radius: width / 2
-    opacity: policy === T.ScrollBar.AsNeeded ? 0 : 1
 
     Tesra.Theme.inherit: false
     Tesra.Theme.colorSet: Tesra.Theme.Button
@@ -32,24 +31,20 @@ Rectangle {
     }
     color: pressed ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
 
-    states: State {
-        name: "active"
-        when: root.policy === T.ScrollBar.AlwaysOn || (root.control.active && root.control.size < 1.0) // qmllint disable type
-        PropertyChanges {
-            root.opacity: root.policy === T.ScrollBar.AsNeeded ? 0.75 : 1
-        }
-    }
-    // Entering "active" has no transition: the thumb shows at once.
-    transitions: Transition {
-        from: "active"
+    // Shown at once when the control becomes active; once idle, held a while, then faded out.
+    // Declared before the opacity, so that the change of state enables it first.
+    readonly property bool __active: policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1.0) // qmllint disable type
+    Behavior on opacity {
+        enabled: !root.__active
         SequentialAnimation {
             PauseAnimation {
                 duration: Tesra.Units.veryLongDuration
             }
             OpacityAnimator {
-                to: 0.0
+                target: root
                 duration: Tesra.Units.longDuration
             }
         }
     }
+    opacity: __active ? (policy === T.ScrollBar.AsNeeded ? 0.75 : 1) : (policy === T.ScrollBar.AsNeeded ? 0 : 1)
 }

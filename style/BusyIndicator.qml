@@ -15,7 +15,10 @@ T.BusyIndicator {
         // Only what someone can see is animated.
         readonly property bool spinning: control.visible && control.enabled && control.running
 
-        sourceComponent: GraphicsInfo.api === GraphicsInfo.Software ? lowPowerSpinner : ringSpinner
+        // Nothing until the item is in a window: before that the renderer is unknown, and
+        // guessing would build one spinner only to replace it with the other.
+        sourceComponent: GraphicsInfo.api === GraphicsInfo.Unknown ? null
+                       : GraphicsInfo.api === GraphicsInfo.Software ? lowPowerSpinner : ringSpinner
 
         Component {
             id: ringSpinner
@@ -59,21 +62,21 @@ T.BusyIndicator {
 
         onSegmentColorChanged: {
             for (let row = 0; row < segments.count; row += 2)
-                segments.setProperty(row, "color", segmentColor)
+                segments.setProperty(row, "color", String(segmentColor))
         }
 
         // Six coloured arcs and six gaps of 30 degrees each; the first and last half arcs meet
-        // at the start angle.
+        // at the start angle. Colours are kept as names: a model with fixed roles takes half
+        // the memory of one with dynamic roles.
         ListModel {
             id: segments
 
-            dynamicRoles: true
-
             Component.onCompleted: {
-                append({ value: 1, color: chart.segmentColor })
+                const color = String(chart.segmentColor)
+                append({ value: 1, color: color })
                 for (let row = 1; row < 12; ++row)
-                    append({ value: 2, color: row % 2 === 0 ? chart.segmentColor : "transparent" })
-                append({ value: 1, color: chart.segmentColor })
+                    append({ value: 2, color: row % 2 === 0 ? color : "transparent" })
+                append({ value: 1, color: color })
             }
         }
 

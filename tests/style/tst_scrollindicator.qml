@@ -118,6 +118,24 @@ TestCase {
         tryCompare(thumb, "opacity", 0, 5000)
     }
 
+    // Activity during the fade-out shows the thumb again, and it stays.
+    function test_activeAgain() {
+        Tesra.Units.veryLongDuration = 100
+        Tesra.Units.longDuration = 400
+        const indicator = createTemporaryObject(indicatorComponent, testCase)
+        const thumb = indicator.contentItem
+        indicator.active = true
+        compare(thumb.opacity, 0.75)
+        indicator.active = false
+        tryVerify(() => thumb.opacity < 0.7)
+        indicator.active = true
+        compare(thumb.opacity, 0.75)
+        wait(600)
+        compare(thumb.opacity, 0.75)
+        indicator.active = false
+        tryCompare(thumb, "opacity", 0, 2000)
+    }
+
     // However long the content, the thumb stays at least as long as it is thick.
     function test_hugeContent() {
         const flickable = createTemporaryObject(flickableComponent, testCase, { contentHeight: 3e6 })
