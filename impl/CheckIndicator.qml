@@ -61,15 +61,36 @@ Rectangle {
         radius: root.radius
     }
 
-    Impl.PaintedSymbol {
-        id: checkmark
-        anchors.centerIn: parent
-        // Room for the stroke on every side of the symbol's box.
-        height: root.symbolSize + penWidth * 2
-        width: height
-        symbolType: Impl.PaintedSymbol.Checkmark
-        color: Tesra.Theme.textColor
+    // The mark is uncovered from left to right as it appears: it sits in a box, centred as
+    // anchors would centre it, that clips it to the part revealed so far. A clip, rather than
+    // a cover over the mark, keeps the software renderer from cutting one more opaque
+    // rectangle out of the dirty region of every check box that turns on.
+    Item {
+        id: checkmarkBox
+
+        // The part of the mark shown, from the left; 1 at rest.
+        property real revealed: 1
+        // Where anchors.centerIn would put the mark: an odd whole size takes the lower middle.
+        readonly property real centredX: (Math.trunc(root.width) % 2 ? (root.width + 1) / 2 : root.width / 2)
+            - (Math.trunc(checkmark.width) % 2 ? (checkmark.width + 1) / 2 : checkmark.width / 2)
+        readonly property real centredY: (Math.trunc(root.height) % 2 ? (root.height + 1) / 2 : root.height / 2)
+            - (Math.trunc(checkmark.height) % 2 ? (checkmark.height + 1) / 2 : checkmark.height / 2)
+
+        x: centredX
+        y: centredY
+        width: checkmark.width * revealed
+        height: checkmark.height
+        clip: revealed < 1
         visible: root.checkState === Qt.Checked
+
+        Impl.PaintedSymbol {
+            id: checkmark
+            // Room for the stroke on every side of the symbol's box.
+            height: root.symbolSize + penWidth * 2
+            width: height
+            symbolType: Impl.PaintedSymbol.Checkmark
+            color: Tesra.Theme.textColor
+        }
     }
 
     Item {
@@ -106,13 +127,22 @@ Rectangle {
         visible: root.control.visualFocus
     }
 
-    // Shrinks towards the right edge of the mark, uncovering it from left to right.
+    NumberAnimation {
+        id: revealAnimation
+        target: checkmarkBox
+        property: "revealed"
+        from: 0
+        to: 1
+        duration: Tesra.Units.shortDuration
+    }
+
+    // The dots are uncovered by a cover of the fill's colour that shrinks towards their right end.
     Rectangle {
         id: revealCover
         anchors {
-            right: checkmark.right
-            top: checkmark.top
-            bottom: checkmark.bottom
+            right: checkmarkBox.right
+            top: checkmarkBox.top
+            bottom: checkmarkBox.bottom
         }
         width: 0
         visible: width > 0
@@ -121,7 +151,7 @@ Rectangle {
     }
 
     NumberAnimation {
-        id: revealAnimation
+        id: partialRevealAnimation
         target: revealCover
         property: "width"
         from: checkmark.width
@@ -145,8 +175,17 @@ Rectangle {
     ]
 
     onStateChanged: {
-        if (loaded && (state === "checked" || state === "partiallychecked") && !Tesra.Settings.isMobile)
+        if (!loaded || Tesra.Settings.isMobile)
+            return
+        if (state === "checked") {
+            partialRevealAnimation.stop()
+            revealCover.width = 0
             revealAnimation.restart()
+        } else if (state === "partiallychecked") {
+            revealAnimation.stop()
+            checkmarkBox.revealed = 1
+            partialRevealAnimation.restart()
+        }
     }
 
     Component.onCompleted: loaded = true
