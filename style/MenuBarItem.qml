@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+// Its colours are the menu bar's header set, which it inherits.
+T.MenuBarItem {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    topPadding: Tesra.Units.smallSpacing
+    bottomPadding: Tesra.Units.smallSpacing
+    leftPadding: Tesra.Units.largeSpacing
+    rightPadding: Tesra.Units.largeSpacing
+
+    hoverEnabled: true
+
+    Tesra.MnemonicData.enabled: control.enabled && control.visible
+    Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem
+    Tesra.MnemonicData.label: control.text
+    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
+
+    contentItem: Label {
+        text: control.Tesra.MnemonicData.richTextLabel
+        font: control.font
+        color: control.hovered && !control.pressed ? Tesra.Theme.highlightedTextColor : Tesra.Theme.textColor
+        elide: Text.ElideRight
+        visible: control.text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        implicitWidth: 40
+        implicitHeight: Tesra.Units.gridUnit + 2 * Tesra.Units.smallSpacing
+        color: Tesra.Theme.highlightColor
+        opacity: control.down || control.highlighted ? 0.7 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Tesra.Units.shortDuration
+            }
+        }
+    }
+}
