@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The groove of sliders and range sliders, with the span between the start and end positions
 // filled. It runs from half a groove thickness before the centre of the first handle to half a
@@ -10,18 +10,19 @@ Rectangle {
     id: root
 
     property T.Control control
-    // Sliders and range sliders share no base that declares what is read from them here.
+    // Sliders and range sliders share no base that declares what is read from them here. The
+    // style's sliders set all of these from their own typed properties, which compiles.
     // qmllint disable type
     property real startPosition: isRangeSlider ? control.first.position : 0
     property real endPosition: isRangeSlider ? control.second.position : control.position
 
-    readonly property bool isRangeSlider: control instanceof T.RangeSlider
-    readonly property real handleWidth: (isRangeSlider ? control.first.handle?.width : control.handle?.width) ?? 0
-    readonly property real handleHeight: (isRangeSlider ? control.first.handle?.height : control.handle?.height) ?? 0
-    readonly property real secondHandleWidth: isRangeSlider ? (control.second.handle?.width ?? 0) : handleWidth
-    readonly property real secondHandleHeight: isRangeSlider ? (control.second.handle?.height ?? 0) : handleHeight
-    readonly property bool horizontal: control.horizontal
-    readonly property bool vertical: control.vertical
+    property bool isRangeSlider: control instanceof T.RangeSlider
+    property real handleWidth: (isRangeSlider ? control.first.handle?.width : control.handle?.width) ?? 0
+    property real handleHeight: (isRangeSlider ? control.first.handle?.height : control.handle?.height) ?? 0
+    property real secondHandleWidth: isRangeSlider ? (control.second.handle?.width ?? 0) : handleWidth
+    property real secondHandleHeight: isRangeSlider ? (control.second.handle?.height ?? 0) : handleHeight
+    property bool horizontal: control.horizontal
+    property bool vertical: control.vertical
     // qmllint enable type
 
     // Placed explicitly rather than by insets, so the groove follows the handles' travel.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The round handle of sliders and of both ends of a range slider. Placed by x and y so that
 // it can be dragged; the position it is given is already mirrored.
@@ -15,6 +15,8 @@ Rectangle {
     property bool hovered: control.hovered
     property bool pressed: control.pressed
     property bool visualFocus: control.visualFocus
+    // The style's sliders set these from their own typed properties, which compiles.
+    property bool vertical: control.vertical
     property bool usePreciseHandle: false
     // Off while the slider is being built, so the handle does not slide to its first position.
     property bool loaded: false
@@ -24,14 +26,14 @@ Rectangle {
 
     LayoutMirroring.enabled: false
 
-    x: control.leftPadding + (control.horizontal
+    // qmllint enable type
+    x: control.leftPadding + (!vertical
         ? visualPosition * (control.availableWidth - width)
         : (control.availableWidth - width) / 2)
-    y: control.topPadding + (control.vertical
+    y: control.topPadding + (vertical
         ? visualPosition * (control.availableHeight - height)
         : (control.availableHeight - height) / 2)
-    rotation: control.vertical && usePreciseHandle ? -90 : 0
-    // qmllint enable type
+    rotation: vertical && usePreciseHandle ? -90 : 0
 
     radius: height / 2
     color: Tesra.Theme.backgroundColor

@@ -51,12 +51,11 @@ T.Dial {
         shadow.size: control.enabled ? Math.round(height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(height / 10 + 1) / 4)
 
-        // The face turns with the angle and carries the dot that marks it.
-        Tesra.ShadowedRectangle {
+        // The face turns with the angle and carries the dot that marks it. It would be drawn in
+        // the knob's own colour over the knob, so it draws nothing itself.
+        Item {
             anchors.fill: parent
             anchors.margins: knob.border.width
-            color: knob.color
-            radius: height / 2
             rotation: knob.control.angle
             Behavior on rotation {
                 enabled: !Tesra.Settings.hasTransientTouchInput

@@ -24,6 +24,7 @@ T.RangeSlider {
         hovered: control.first.hovered
         pressed: control.first.pressed
         visualFocus: activeFocus
+        vertical: control.vertical
     }
 
     second.handle: Impl.SliderHandle {
@@ -32,11 +33,19 @@ T.RangeSlider {
         hovered: control.second.hovered
         pressed: control.second.pressed
         visualFocus: activeFocus
+        vertical: control.vertical
     }
 
     background: Impl.SliderGroove {
         control: control
+        isRangeSlider: true
         startPosition: control.first.position
         endPosition: control.second.position
+        handleWidth: control.first.handle ? control.first.handle.width : 0
+        handleHeight: control.first.handle ? control.first.handle.height : 0
+        secondHandleWidth: control.second.handle ? control.second.handle.width : 0
+        secondHandleHeight: control.second.handle ? control.second.handle.height : 0
+        horizontal: control.horizontal
+        vertical: control.vertical
     }
 }

@@ -21,12 +21,22 @@ T.Slider {
 
     handle: Impl.SliderHandle {
         control: control
+        visualPosition: control.visualPosition
+        pressed: control.pressed
+        vertical: control.vertical
     }
 
     // The groove and its fill both live in the background; there is no content item.
     background: Impl.SliderGroove {
         control: control
+        isRangeSlider: false
         startPosition: 0
         endPosition: control.position
+        handleWidth: control.handle ? control.handle.width : 0
+        handleHeight: control.handle ? control.handle.height : 0
+        secondHandleWidth: handleWidth
+        secondHandleHeight: handleHeight
+        horizontal: control.horizontal
+        vertical: control.vertical
     }
 }

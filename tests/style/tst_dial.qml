@@ -289,7 +289,6 @@ TestCase {
         Tesra.Settings.colorScheme = Tesra.Settings.colorScheme === "dark" ? "light" : "dark"
         verify(String(dial.background.backgroundColor) !== before)
         compare(dial.handle.color, dial.background.backgroundColor)
-        compare(face(dial).color, dial.background.backgroundColor)
         compare(dot(dial).color, dial.background.fillBorderColor)
     }
 
