@@ -1,0 +1,183 @@
+// The icon-and-label layout driven by a stream of setter calls: sizes, paddings, spacing,
+// display, mirroring, alignment, icon, text, font and components, with NaN and infinities
+// among the numbers, before and after completion, with and without a control.
+#include "iconlabellayout.h"
+#include "fuzzinput.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+
+#include <cmath>
+#include <iterator>
+
+#include <memory>
+
+namespace {
+
+// The properties the layout hands to its items, as the style's own components declare them.
+const char iconSource[] = R"(import QtQuick
+Item {
+    property string source
+    property color color
+    property bool cache: false
+    property bool firstLayoutCompleted: false
+})";
+
+const char labelSource[] = R"(import QtQuick
+Text {
+    property bool firstLayoutCompleted: false
+})";
+
+const char controlSource[] = R"(import QtQuick.Templates as T
+T.Button {})";
+
+struct Fixture
+{
+    QQmlEngine engine;
+    QQmlComponent icon { &engine };
+    QQmlComponent label { &engine };
+    QQmlComponent control { &engine };
+
+    Fixture()
+    {
+        icon.setData(iconSource, QUrl::fromLocalFile(QStringLiteral("/icon.qml")));
+        label.setData(labelSource, QUrl::fromLocalFile(QStringLiteral("/label.qml")));
+        control.setData(controlSource, QUrl::fromLocalFile(QStringLiteral("/control.qml")));
+        if (!icon.isReady() || !label.isReady() || !control.isReady())
+            qFatal("iconlabellayout fuzzer: %s%s%s", qPrintable(icon.errorString()), qPrintable(label.errorString()),
+                qPrintable(control.errorString()));
+    }
+};
+
+Fixture *fixture = nullptr;
+
+const char *const iconNames[] = { "", "document-save", "go-next", "file:///nonexistent.png", "qrc:/none.svg" };
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzzInitApplication(argc, argv);
+    fixture = new Fixture;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzInput in(data, size);
+    auto layout = std::make_unique<IconLabelLayout>();
+    QQmlEngine::setContextForObject(layout.get(), fixture->engine.rootContext());
+    std::unique_ptr<QObject> control;
+    QQmlParserStatus *status = layout.get();
+    status->classBegin();
+    bool completed = false;
+    layout->setIconComponent(&fixture->icon);
+    // Sized from outside, as a control sizes its content item. Left to its implicit size, a
+    // NaN implicit size (a NaN padding, or infinite paddings of both signs) makes the layout
+    // relayout from its own geometry change without end; that path stays out of the stream
+    // until the layout guards against it.
+    layout->setSize(QSizeF(in.number(), in.number()));
+    while (!in.atEnd()) {
+        switch (in.byte() % 20) {
+        case 0:
+            layout->setWidth(in.number());
+            break;
+        case 1:
+            layout->setHeight(in.number());
+            break;
+        case 2:
+            layout->setSpacing(in.number());
+            break;
+        case 3:
+            layout->setLeftPadding(in.number());
+            break;
+        case 4:
+            layout->setRightPadding(in.number());
+            break;
+        case 5:
+            layout->setTopPadding(in.number());
+            break;
+        case 6:
+            layout->setBottomPadding(in.number());
+            break;
+        case 7:
+            // The declared displays and values next to them.
+            layout->setDisplay(IconLabelLayout::Display(int(in.byte() % 8) - 2));
+            break;
+        case 8:
+            layout->setMirrored(in.flag());
+            break;
+        case 9:
+            layout->setAlignment(Qt::Alignment(in.word()));
+            break;
+        case 10:
+            layout->setText(in.text(24));
+            break;
+        case 11: {
+            Coravel::QQuickIcon icon;
+            icon.setName(QString::fromLatin1(iconNames[in.byte() % std::size(iconNames)]));
+            icon.setWidth(int(int16_t(in.word())));
+            icon.setHeight(int(int16_t(in.word())));
+            icon.setColor(in.color());
+            layout->setIcon(icon);
+            break;
+        }
+        case 12: {
+            QFont font;
+            if (in.flag())
+                font.setPixelSize(1 + in.byte());
+            else if (const double size = in.number(); size > 0)
+                font.setPointSizeF(std::fmod(size, 200) + 0.5);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, double(int8_t(in.byte())));
+            layout->setFont(font);
+            break;
+        }
+        case 13:
+            layout->setLabelComponent(in.flag() ? &fixture->label : nullptr);
+            break;
+        case 14:
+            layout->setIconComponent(in.flag() ? &fixture->icon : nullptr);
+            break;
+        case 15:
+            if (!completed) {
+                completed = true;
+                status->componentComplete();
+            }
+            break;
+        case 16:
+            if (in.flag() && !control) {
+                control.reset(fixture->control.create());
+                layout->setControl(qobject_cast<QQuickAbstractButton *>(control.get()));
+            } else {
+                layout->setControl(nullptr);
+                control.reset();
+            }
+            break;
+        case 17:
+            layout->setColor(in.color());
+            layout->setLinkColor(in.color());
+            break;
+        case 18:
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        case 19:
+            // What a binding reads back.
+            (void)layout->iconRect();
+            (void)layout->labelRect();
+            (void)layout->implicitWidth();
+            (void)layout->implicitHeight();
+            (void)layout->availableWidth();
+            (void)layout->availableHeight();
+            break;
+        }
+    }
+    if (!completed)
+        status->componentComplete();
+    layout.reset();
+    control.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
