@@ -59,6 +59,8 @@ T.TextField {
         text: control.placeholderText
         font: control.font
         color: control.placeholderTextColor
+        // Never shows a link; this keeps the label off the colour set lookup.
+        linkColor: control.placeholderTextColor
         horizontalAlignment: control.horizontalAlignment
         verticalAlignment: control.verticalAlignment
         elide: Text.ElideRight
@@ -68,26 +70,56 @@ T.TextField {
             && !(control.activeFocus && control.horizontalAlignment === Qt.AlignHCenter)
     }
 
-    Impl.CursorHandle {
-        id: selectionStartHandle
-        target: control
+    // The touch selection handles and the cut, copy and paste bar belong to tablet mode; out of
+    // it a field carries none of them.
+    // qmllint disable unqualified
+    Loader {
+        id: touchParts
+
+        // qmllint disable type
+        readonly property MobileTextActionsToolBar toolBar: item ? item.toolBar : null
+        // qmllint enable type
+
+        active: Tesra.Settings.tabletMode
+        sourceComponent: TouchParts {
+            target: control
+        }
+    }
+    // qmllint enable unqualified
+
+    component TouchParts: Item {
+        id: parts
+
+        property Item target
+        readonly property alias toolBar: mobileTextActionsToolBar
+
+        Impl.CursorHandle {
+            id: selectionStartHandle
+            target: parts.target
+        }
+
+        Impl.CursorHandle {
+            id: selectionEndHandle
+            target: parts.target
+            isSelectionEnd: true
+        }
+
+        MobileTextActionsToolBar {
+            id: mobileTextActionsToolBar
+            target: parts.target
+        }
     }
 
-    Impl.CursorHandle {
-        id: selectionEndHandle
-        target: control
-        isSelectionEnd: true
+    onActiveFocusChanged: {
+        if (touchParts.toolBar)
+            touchParts.toolBar.followTargetFocus()
     }
-
-    MobileTextActionsToolBar {
-        id: mobileTextActionsToolBar
-        target: control
+    onSelectedTextChanged: {
+        if (touchParts.toolBar)
+            touchParts.toolBar.openForSelection()
     }
-
-    onActiveFocusChanged: mobileTextActionsToolBar.followTargetFocus()
-    onSelectedTextChanged: mobileTextActionsToolBar.openForSelection()
     onPressAndHold: event => {
         if (Tesra.Settings.tabletMode)
-            mobileTextActionsToolBar.selectWordAt(event.x, event.y)
+            touchParts.toolBar.selectWordAt(event.x, event.y)
     }
 }

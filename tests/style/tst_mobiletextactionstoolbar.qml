@@ -54,10 +54,13 @@ Item {
             Tesra.Settings.tabletMode = false
         }
 
+        // The bar sits in the loader of the touch parts, in tablet mode only.
         function toolBarOf(field) {
             for (let i = 0; i < field.children.length; ++i) {
-                if (field.children[i].openForSelection !== undefined)
-                    return field.children[i]
+                const parts = field.children[i].item
+                if (!parts || parts.toolBar === undefined)
+                    continue
+                return parts.toolBar
             }
             return null
         }
@@ -83,11 +86,12 @@ Item {
 
         function test_onlyInTabletMode() {
             const field = createTemporaryObject(fieldComponent, root)
-            const bar = toolBarOf(field)
             field.forceActiveFocus()
             field.selectAll()
-            verify(!bar.item)
+            verify(!toolBarOf(field))
             Tesra.Settings.tabletMode = true
+            const bar = toolBarOf(field)
+            verify(bar)
             field.deselect()
             field.selectAll()
             verify(bar.item)
@@ -158,8 +162,8 @@ Item {
             const bar = toolBarOf(field)
             tryCompare(bar.item, "opened", true)
             Tesra.Settings.tabletMode = false
+            verify(!toolBarOf(field))
             field.focus = false
-            verify(!bar.item)
         }
     }
 }

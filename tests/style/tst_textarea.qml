@@ -66,10 +66,13 @@ Item {
             }
             return null
         }
+        // The bar sits in the loader of the touch parts, in tablet mode only.
         function toolBarOf(area) {
             for (let i = 0; i < area.children.length; ++i) {
-                if (area.children[i].openForSelection !== undefined)
-                    return area.children[i]
+                const parts = area.children[i].item
+                if (!parts || parts.toolBar === undefined)
+                    continue
+                return parts.toolBar
             }
             return null
         }
@@ -180,7 +183,7 @@ Item {
                 verify(shown >= 2)
             } else {
                 compare(area.selectedText, "")
-                verify(!toolBar.item || !toolBar.item.opened)
+                verify(!toolBar || !toolBar.item || !toolBar.item.opened)
             }
         }
 
@@ -204,7 +207,7 @@ Item {
             compare(area.text, "read only")
             for (let i = 0; i < area.children.length; ++i) {
                 const child = area.children[i]
-                if (child.sourceComponent !== undefined && child.target === undefined)
+                if (child.sourceComponent !== undefined && child.target === undefined && child.toolBar === undefined)
                     verify(!child.active)
             }
         }

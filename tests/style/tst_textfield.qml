@@ -81,16 +81,24 @@ Item {
             }
             return null
         }
+        // The touch parts sit one level down, in a loader of their own.
+        function descendantsWith(item, member, depth) {
+            let found = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child[member] !== undefined)
+                    found.push(child)
+                else if (depth > 0)
+                    found = found.concat(descendantsWith(child, member, depth - 1))
+            }
+            return found
+        }
         function toolBarOf(field) {
-            return childWith(field, "openForSelection")
+            const bars = descendantsWith(field, "openForSelection", 2)
+            return bars.length > 0 ? bars[0] : null
         }
         function handlesOf(field) {
-            const handles = []
-            for (let i = 0; i < field.children.length; ++i) {
-                if (field.children[i].isSelectionEnd !== undefined)
-                    handles.push(field.children[i])
-            }
-            return handles
+            return descendantsWith(field, "isSelectionEnd", 2)
         }
         function placeholderOf(field) {
             return childWith(field, "elide")
@@ -98,7 +106,7 @@ Item {
         function cursorLoaderOf(field) {
             for (let i = 0; i < field.children.length; ++i) {
                 const child = field.children[i]
-                if (child.sourceComponent !== undefined && child.target === undefined)
+                if (child.sourceComponent !== undefined && child.target === undefined && child.toolBar === undefined)
                     return child
             }
             return null
@@ -330,7 +338,7 @@ Item {
             const toolBar = toolBarOf(field)
             if (!data.tablet) {
                 compare(field.selectedText, "")
-                verify(!toolBar.item)
+                verify(!toolBar)
                 return
             }
             verify(field.activeFocus)
@@ -429,11 +437,11 @@ Item {
             verify(!toolBar.item.visible)
             field.select(0, 4)
             tryCompare(toolBar.item, "opened", true)
-            // Outside tablet mode a new focus creates nothing.
+            // Outside tablet mode there is no bar at all.
             mouseClick(pair.second)
             Tesra.Settings.tabletMode = false
             mouseClick(field)
-            verify(!toolBar.item)
+            verify(!toolBarOf(field))
         }
 
         function test_toolBarWithoutTranslation() {
@@ -450,11 +458,12 @@ Item {
 
         function test_handles() {
             const field = createField({ text: "one two three" })
+            field.forceActiveFocus()
+            // Outside tablet mode a field has no handles at all.
+            compare(handlesOf(field).length, 0)
+            Tesra.Settings.tabletMode = true
             const handles = handlesOf(field)
             compare(handles.length, 2)
-            field.forceActiveFocus()
-            verify(!handles[0].item && !handles[1].item)
-            Tesra.Settings.tabletMode = true
             const start = handles[0].isSelectionEnd ? handles[1] : handles[0]
             const end = handles[0].isSelectionEnd ? handles[0] : handles[1]
             verify(start.item)

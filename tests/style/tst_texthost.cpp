@@ -38,12 +38,14 @@ QQuickItem *childWithProperty(QQuickItem *item, const char *name)
     return nullptr;
 }
 
+// The bar sits in the loader of the touch parts, in tablet mode only.
 QObject *toolBarOf(QQuickItem *field)
 {
     const auto children = field->childItems();
     for (QQuickItem *child : children) {
-        if (child->metaObject()->indexOfMethod("openForSelection()") >= 0)
-            return child;
+        auto *parts = child->property("item").value<QObject *>();
+        if (parts && parts->metaObject()->indexOfProperty("toolBar") >= 0)
+            return parts->property("toolBar").value<QObject *>();
     }
     return nullptr;
 }
