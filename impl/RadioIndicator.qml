@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The circle of radio buttons and radio delegates, with a dot that grows in when checked.
 Rectangle {
@@ -61,38 +61,36 @@ Rectangle {
         radius: height / 2
         color: Tesra.Theme.textColor
         visible: root.control.checked
-        scale: 0.8
+        // Grows in when checked; a radio created checked shows its dot at full size at once.
+        scale: root.control.checked ? 1 : 0.8
+
+        readonly property bool checked: root.control.checked
+        // Until then the binding above holds: nothing grows in while the radio is being built.
+        property bool loaded: false
+        // A handler rather than states and a transition: an exclusive group flips two radios at
+        // every click, and a page of them at once when they follow one value.
+        onCheckedChanged: {
+            if (!loaded)
+                return
+            growIn.stop()
+            scale = 0.8
+            if (checked)
+                growIn.start()
+        }
+        Component.onCompleted: loaded = true
+
+        ScaleAnimator {
+            id: growIn
+            target: dot
+            from: 0.8
+            to: 1
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutQuad
+        }
     }
 
     Impl.FocusRect {
         baseRadius: root.radius
         visible: root.control.visualFocus
-    }
-
-    states: [
-        State {
-            name: "unchecked"
-            when: !root.control.checked
-            PropertyChanges {
-                dot.scale: 0.8
-            }
-        },
-        State {
-            name: "checked"
-            when: root.control.checked
-            PropertyChanges {
-                dot.scale: 1
-            }
-        }
-    ]
-
-    transitions: Transition {
-        from: "unchecked"
-        to: "checked"
-        ScaleAnimator {
-            target: dot
-            duration: Tesra.Units.shortDuration
-            easing.type: Easing.OutQuad
-        }
     }
 }
