@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The rounded fill, outline, one-pixel shadow and focus ring behind push and tool buttons.
+// Colours are the control's own colour set (control.Tesra.Theme): the background sets none of
+// its own, so a colour set attached here would only repeat the control's.
 Tesra.ShadowedRectangle {
     id: root
 
@@ -23,12 +25,17 @@ Tesra.ShadowedRectangle {
     property real leftRadius: !isInButtonGroup || (isLastInButtonGroup && zeroOrLessSpacing) ? radius : 0
     property real rightRadius: !isInButtonGroup || (isFirstInButtonGroup && zeroOrLessSpacing) ? radius : 0
 
-    property color flatColor: Qt.alpha(Tesra.Theme.backgroundColor, 0)
+    // Not every button type has flat, highlighted and editable (the delay button declares its
+    // own highlighted): they are read by name here, once, and a missing one reads as false.
+    // qmllint disable type
+    readonly property bool __flat: !!control.flat
+    readonly property bool __highlighted: !!control.highlighted
+    readonly property bool __editable: !!control.editable
+    // qmllint enable type
+
+    property color flatColor: Qt.alpha(control.Tesra.Theme.backgroundColor, 0)
     property bool highlightBackground: control.down || control.checked
-    // flat, highlighted and editable are read by name: not every button type has them, and a
-    // missing one reads as false.
-    property bool highlightBorder: (control.enabled && control.down) || control.checked
-        || control.highlighted // qmllint disable type
+    property bool highlightBorder: (control.enabled && control.down) || control.checked || __highlighted
         || control.visualFocus || control.hovered
 
     radius: Impl.Units.smallRadius
@@ -40,14 +47,12 @@ Tesra.ShadowedRectangle {
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
 
-    visible: !control.flat || control.editable // qmllint disable type
-        || control.down || control.checked
-        || control.highlighted // qmllint disable type
-        || control.visualFocus || control.hovered
+    visible: !__flat || __editable || control.down || control.checked || __highlighted || control.visualFocus
+        || control.hovered
 
-    color: highlightBackground ? Tesra.Theme.alternateBackgroundColor
-        : control.flat ? flatColor : Tesra.Theme.backgroundColor // qmllint disable type
-    border.color: highlightBorder ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+    color: highlightBackground ? control.Tesra.Theme.alternateBackgroundColor
+        : __flat ? flatColor : control.Tesra.Theme.backgroundColor
+    border.color: highlightBorder ? control.Tesra.Theme.focusColor : Impl.Theme.separatorColor()
     border.width: Impl.Units.smallBorder
 
     Behavior on color {
@@ -68,7 +73,7 @@ Tesra.ShadowedRectangle {
     // Shadow and ring keep the uniform radius, also where a grouped button's corners are square.
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        visible: !root.control.editable && !root.control.flat && root.control.enabled // qmllint disable type
+        visible: !root.__editable && !root.__flat && root.control.enabled
         radius: root.radius
     }
     Impl.FocusRect {

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
 
 // The row colour of a view delegate, with a rounded inner shape for highlight, press, hover and
-// focus. Checked states show nothing here: their indicators do.
+// focus. Checked states show nothing here: their indicators do. Colours are the delegate's own
+// colour set (control.Tesra.Theme): this piece sets none of its own.
 Rectangle {
     id: root
 
@@ -19,10 +20,10 @@ Rectangle {
             return true
         return control.Tesra.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 === 1
     }
-    readonly property color hoverColor: Qt.alpha(Tesra.Theme.hoverColor, 0.3)
-    readonly property color highlightColor: Tesra.Theme.highlightColor
-    readonly property color normalColor: useAlternatingColors ? Tesra.Theme.alternateBackgroundColor
-                                                              : Tesra.Theme.backgroundColor
+    readonly property color hoverColor: Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)
+    readonly property color highlightColor: control.Tesra.Theme.highlightColor
+    readonly property color normalColor: useAlternatingColors ? control.Tesra.Theme.alternateBackgroundColor
+                                                              : control.Tesra.Theme.backgroundColor
     readonly property bool reallyFocus: control.visualFocus
         || (control.activeFocus && control.focusReason === Qt.OtherFocusReason)
 
@@ -45,6 +46,6 @@ Rectangle {
         color: root.highlight ? root.highlightColor
             : root.control.hovered || root.reallyFocus ? root.hoverColor : root.normalColor
         border.color: root.highlight ? root.highlightColor
-            : root.control.hovered || root.reallyFocus ? Tesra.Theme.hoverColor : "transparent"
+            : root.control.hovered || root.reallyFocus ? root.control.Tesra.Theme.hoverColor : "transparent"
     }
 }

@@ -1,42 +1,28 @@
 import QtQuick
-import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
-// A focus ring of two bands just outside the parent's edges, the darker one next to it. The
-// rings exist only while the ring is shown.
-Loader {
+// A focus ring of two bands just outside the parent's edges, the darker one next to it. Until
+// it is shown this is a bare item: the rings are made when it shows and destroyed when it hides,
+// from one component that all rings share (in Units), so that the many controls that are never
+// focused pay for no loader and no rings.
+Item {
     id: root
 
     // Corner radius of the item the ring surrounds; 0 keeps the ring's corners square.
     property real baseRadius: 0
+    // The inner ring while the ring is shown, else null; the outer ring is its child.
+    property Item item: null
 
-    anchors.fill: parent
-    active: visible
-
-    // The loaded item reaches the loader by id. Qt 6.4's qmllint cannot follow an id into a
-    // component unless it is bound, and a bound component cannot be loaded by a document's root.
-    // qmllint disable unqualified
-    sourceComponent: Rectangle {
-        id: innerRing
-
-        anchors.fill: parent
-        anchors.margins: -border.width
-        color: "transparent"
-        // Concentric with the item's corners.
-        radius: root.baseRadius > 0 ? root.baseRadius + border.width : 0
-        border.color: Qt.alpha(Tesra.Theme.focusColor, 0.42)
-        border.width: Impl.Units.mediumBorder / 2
-
-        Rectangle {
-            id: outerRing
-
-            anchors.fill: parent
-            anchors.margins: -border.width
-            color: "transparent"
-            radius: innerRing.radius > 0 ? innerRing.radius + border.width : 0
-            border.color: Qt.alpha(Tesra.Theme.focusColor, 0.28)
-            border.width: innerRing.border.width
+    // False until first shown, so that an owner that keeps the ring hidden costs no handler call.
+    readonly property bool __shown: visible
+    on__ShownChanged: {
+        if (__shown && item === null)
+            item = Impl.Units.__focusRing.createObject(root, { holder: root })
+        else if (!__shown && item !== null) {
+            // Out of the scene at once; deleted later.
+            item.parent = null
+            item.destroy()
+            item = null
         }
     }
-    // qmllint enable unqualified
 }

@@ -136,6 +136,37 @@ QtObject {
         }
     }
 
+    // The two rings of a FocusRect while it is shown. holder is the FocusRect; the rings
+    // surround its parent.
+    property Component __focusRing: Component {
+        Rectangle {
+            id: innerRing
+
+            // Typed as a plain item: FocusRect itself reads this singleton, and the two types
+            // cannot name each other. Its baseRadius is read by name below.
+            property Item holder
+
+            x: -border.width
+            y: -border.width
+            width: (holder.parent ? holder.parent.width : 0) + 2 * border.width
+            height: (holder.parent ? holder.parent.height : 0) + 2 * border.width
+            color: "transparent"
+            // Concentric with the item's corners.
+            radius: holder.baseRadius > 0 ? holder.baseRadius + border.width : 0 // qmllint disable type
+            border.color: Qt.alpha(Tesra.Theme.focusColor, 0.42)
+            border.width: Units.mediumBorder / 2
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -border.width
+                color: "transparent"
+                radius: innerRing.radius > 0 ? innerRing.radius + border.width : 0
+                border.color: Qt.alpha(Tesra.Theme.focusColor, 0.28)
+                border.width: innerRing.border.width
+            }
+        }
+    }
+
     // Snaps a check mark's size to a multiple of 6, then takes two thirds of it.
     function symbolSize(size: real): real {
         let s = size - (size % 6)

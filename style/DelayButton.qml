@@ -74,8 +74,8 @@ T.DelayButton {
             corners.topRightRadius: control.mirrored ? leftRadius : rightRadius
             corners.bottomRightRadius: control.mirrored ? leftRadius : rightRadius
 
-            color: Tesra.Theme.alternateBackgroundColor
-            border.color: Tesra.Theme.focusColor
+            color: control.Tesra.Theme.alternateBackgroundColor
+            border.color: control.Tesra.Theme.focusColor
             border.width: buttonBackground.border.width
 
             // A sliver narrower than the corner radius stays inside the rounded outline.

@@ -18,6 +18,7 @@ T.ToolButton {
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
     flat: true
+    // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
     hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
 
     Tesra.Theme.colorSet: Tesra.Theme.Button
@@ -64,9 +65,12 @@ T.ToolButton {
         sourceComponent: Tesra.Icon {
             anchors.centerIn: parent
             // The loader's iconWidth and iconHeight, read at their source: no id on a deferred
-            // item. Only this loader creates the icon, in this document's context.
-            implicitWidth: control.icon.width // qmllint disable unqualified
-            implicitHeight: control.icon.height // qmllint disable unqualified
+            // item. Only this loader creates the icon, in this document's context, where
+            // Qt 6.4's linter cannot follow the id (scripts/lint).
+            // qmllint disable unqualified
+            implicitWidth: control.icon.width
+            implicitHeight: control.icon.height
+            // qmllint enable unqualified
             source: "arrow-down"
         }
     }
