@@ -77,9 +77,12 @@ T.TextArea {
     Loader {
         id: touchParts
 
-        // qmllint disable type
-        readonly property MobileTextActionsToolBar toolBar: item ? item.toolBar : null
-        // qmllint enable type
+        // The bar, while there is one; handlers ask for it only when they run.
+        function toolBar(): MobileTextActionsToolBar {
+            // qmllint disable type
+            return item ? item.toolBar : null
+            // qmllint enable type
+        }
 
         active: Tesra.Settings.tabletMode
         sourceComponent: TouchParts {
@@ -112,15 +115,17 @@ T.TextArea {
     }
 
     onActiveFocusChanged: {
-        if (touchParts.toolBar)
-            touchParts.toolBar.followTargetFocus()
+        const toolBar = touchParts.toolBar()
+        if (toolBar)
+            toolBar.followTargetFocus()
     }
     onSelectedTextChanged: {
-        if (touchParts.toolBar)
-            touchParts.toolBar.openForSelection()
+        const toolBar = touchParts.toolBar()
+        if (toolBar)
+            toolBar.openForSelection()
     }
     onPressAndHold: event => {
         if (Tesra.Settings.tabletMode && selectByMouse)
-            touchParts.toolBar.selectWordAt(event.x, event.y)
+            touchParts.toolBar().selectWordAt(event.x, event.y)
     }
 }

@@ -76,9 +76,12 @@ T.TextField {
     Loader {
         id: touchParts
 
-        // qmllint disable type
-        readonly property MobileTextActionsToolBar toolBar: item ? item.toolBar : null
-        // qmllint enable type
+        // The bar, while there is one; handlers ask for it only when they run.
+        function toolBar(): MobileTextActionsToolBar {
+            // qmllint disable type
+            return item ? item.toolBar : null
+            // qmllint enable type
+        }
 
         active: Tesra.Settings.tabletMode
         sourceComponent: TouchParts {
@@ -111,15 +114,17 @@ T.TextField {
     }
 
     onActiveFocusChanged: {
-        if (touchParts.toolBar)
-            touchParts.toolBar.followTargetFocus()
+        const toolBar = touchParts.toolBar()
+        if (toolBar)
+            toolBar.followTargetFocus()
     }
     onSelectedTextChanged: {
-        if (touchParts.toolBar)
-            touchParts.toolBar.openForSelection()
+        const toolBar = touchParts.toolBar()
+        if (toolBar)
+            toolBar.openForSelection()
     }
     onPressAndHold: event => {
         if (Tesra.Settings.tabletMode)
-            touchParts.toolBar.selectWordAt(event.x, event.y)
+            touchParts.toolBar().selectWordAt(event.x, event.y)
     }
 }
