@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The switch of switches and switch delegates: a rounded track, filled up to a round handle
 // that follows the control's visual position.
