@@ -95,11 +95,29 @@ T.ToolTip {
         preferredWidth: control.__preferredWidth
     }
 
-    // The templates let only a popup with focus close on Escape, and a tool tip never takes it.
-    Shortcut {
-        sequences: ["Escape"]
-        enabled: control.opened && (control.closePolicy & T.Popup.CloseOnEscape) !== 0
-        onActivated: control.close()
+    // The templates let only a popup with focus close on Escape, and a tool tip never takes it;
+    // so an open tool tip holds a shortcut of its own, made when it opens.
+    property QtObject __escapeShortcut: null
+
+    // qmllint disable unqualified
+    Component {
+        id: escapeShortcut
+        Shortcut {
+            sequences: ["Escape"]
+            onActivated: control.close()
+        }
+    }
+    // qmllint enable unqualified
+
+    onOpened: {
+        if ((closePolicy & T.Popup.CloseOnEscape) !== 0 && !__escapeShortcut)
+            __escapeShortcut = escapeShortcut.createObject(control)
+    }
+    onAboutToHide: {
+        if (__escapeShortcut) {
+            __escapeShortcut.destroy()
+            __escapeShortcut = null
+        }
     }
 
     background: Rectangle {
