@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -27,6 +25,24 @@ Item {
                 text: "Keep"
                 icon.name: "edit-copy"
             }
+        }
+    }
+
+    // Standard buttons that come with an icon of their own, from the box's delegate.
+    Component {
+        id: iconDelegateComponent
+        DialogButtonBox {
+            id: iconBox
+            property string iconName
+            property url iconSource
+            width: 400
+            // The template creates its buttons in a context of its own.
+            // qmllint disable unqualified
+            delegate: Button {
+                icon.name: iconBox.iconName
+                icon.source: iconBox.iconSource
+            }
+            // qmllint enable unqualified
         }
     }
 
@@ -90,6 +106,25 @@ Item {
             const own = box.itemAt(0).text === "Keep" ? box.itemAt(0) : box.itemAt(1)
             compare(own.icon.name, "edit-copy")
             compare(box.standardButton(Dialog.Ok).icon.name, "dialog-ok")
+        }
+
+        function test_delegateIconKept_data() {
+            return [
+                { tag: "own name", name: "edit-copy", source: "", expected: "edit-copy" },
+                { tag: "own source", name: "", source: "file:///nowhere/icon.svg", expected: "" },
+                { tag: "neither", name: "", source: "", expected: "dialog-ok" },
+            ]
+        }
+        function test_delegateIconKept(data) {
+            const box = createTemporaryObject(iconDelegateComponent, root, { iconName: data.name, iconSource: data.source })
+            box.standardButtons = Dialog.Ok
+            const button = box.standardButton(Dialog.Ok)
+            compare(button.icon.name, data.expected)
+            compare(String(button.icon.source), data.source)
+            // Switching the buttons makes new ones, which keep theirs again.
+            box.standardButtons = Dialog.Ok | Dialog.Retry
+            compare(box.standardButton(Dialog.Ok).icon.name, data.expected)
+            compare(box.standardButton(Dialog.Retry).icon.name, data.expected === "dialog-ok" ? "view-refresh" : data.expected)
         }
 
         function test_iconsInOpenDialog() {
