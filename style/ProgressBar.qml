@@ -6,6 +6,26 @@ import org.orvik.coravel.impl as Impl
 T.ProgressBar {
     id: control
 
+    // Stripes of two segments' pitch. The colour is looked up once for all of them.
+    component Stripes: Row {
+        id: stripes
+
+        readonly property color stripeColor: Tesra.Theme.alternateBackgroundColor
+
+        spacing: 14
+
+        Repeater {
+            model: Math.round(stripes.width / 28)
+            Rectangle {
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                implicitWidth: 14
+                radius: Impl.Units.grooveHeight / 2
+                color: stripes.stripeColor // qmllint disable unqualified
+            }
+        }
+    }
+
     // The determinate fill and the indeterminate stripes, clipped to the groove.
     component Content: Item {
         id: content
@@ -38,7 +58,7 @@ T.ProgressBar {
         // The stripes exist, and slide, only while they can be seen. Their pattern repeats
         // every two segments, so sliding by that much shows no seam.
         Loader {
-            id: stripes
+            id: stripesLoader
 
             x: -content.__segmentLength * 2
             y: content.__backgroundBorderWidth
@@ -47,29 +67,17 @@ T.ProgressBar {
             clip: true
             active: content.control.indeterminate && content.control.visible && content.width > 0
 
-            sourceComponent: Row {
-                spacing: 14
-                Repeater {
-                    model: Math.round(parent.width / 28)
-                    Rectangle {
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        implicitWidth: 14
-                        radius: Impl.Units.grooveHeight / 2
-                        color: Tesra.Theme.alternateBackgroundColor
-                    }
-                }
-            }
+            sourceComponent: Stripes {}
         }
 
         // On the render thread; nothing else changes from frame to frame.
         XAnimator {
-            target: stripes
+            target: stripesLoader
             from: content.control.mirrored ? 0 : -content.__segmentLength * 2
             to: content.control.mirrored ? -content.__segmentLength * 2 : 0
             duration: Tesra.Units.veryLongDuration * 3
             loops: Animation.Infinite
-            running: stripes.active
+            running: stripesLoader.active
         }
     }
 
