@@ -3,9 +3,12 @@
 
 #include <QAbstractItemModel>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqml.h>
+
+#include <memory>
+
+class ArcplotModelSourcePrivate;
 
 class ArcplotModelSource : public QObject
 {
@@ -19,17 +22,18 @@ class ArcplotModelSource : public QObject
 
 public:
     explicit ArcplotModelSource(QObject *parent = nullptr);
+    ~ArcplotModelSource() override;
 
-    QString roleName() const { return m_roleName; }
+    QString roleName() const;
     void setRoleName(const QString &roleName);
-    QAbstractItemModel *model() const { return m_model; }
+    QAbstractItemModel *model() const;
     void setModel(QAbstractItemModel *model);
 
-    int itemCount() const { return int(m_values.size()); }
+    int itemCount() const;
     // The value of the row, or an invalid value for a row that does not exist.
-    Q_INVOKABLE QVariant item(int row) const { return m_values.value(row); }
+    Q_INVOKABLE QVariant item(int row) const;
     // Every row's value, read once per change of the model and kept.
-    const QVariantList &items() const { return m_values; }
+    const QVariantList &items() const;
 
 Q_SIGNALS:
     void roleNameChanged();
@@ -41,9 +45,5 @@ private:
     void refresh();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
 
-    QString m_roleName;
-    QPointer<QAbstractItemModel> m_model;
-    QList<QMetaObject::Connection> m_connections;
-    QVariantList m_values;
-    int m_role = -1;
+    std::unique_ptr<ArcplotModelSourcePrivate> d;
 };

@@ -56,6 +56,24 @@ enum Changed { SequenceChanged = 1, RichTextChanged = 2 };
 
 } // namespace
 
+class TesraMnemonicDataPrivate
+{
+public:
+    QQuickItem *item = nullptr;
+    QPointer<TesraMnemonicRegistry> registry;
+    quint64 serial = 0;
+    bool enabled = true;
+    TesraMnemonicData::ControlType controlType = TesraMnemonicData::ActionElement;
+    QString label;
+    TesraMnemonicData::Parsed parsed;
+
+    // The result; key is null while the holder has no mnemonic.
+    QChar key;
+    int pendingFlags = 0;
+    QString sequence;
+    QString richTextLabel;
+};
+
 class TesraMnemonicRegistry : public QObject
 {
     Q_OBJECT
@@ -81,7 +99,7 @@ public:
     {
         m_holders.remove(holder);
         // A holder without a key leaves the others as they are.
-        if (!holder->m_key.isNull())
+        if (!holder->d->key.isNull())
             invalidate();
     }
 
@@ -90,7 +108,7 @@ public:
     {
         if (!m_dirty && !hadKey) {
             if (!holder->takesPart()) {
-                holder->m_pendingFlags |= holder->store(-1);
+                holder->d->pendingFlags |= holder->store(-1);
                 holder->notify();
                 return;
             }
@@ -112,7 +130,7 @@ private:
     {
     }
 
-    static Order orderOf(const TesraMnemonicData *holder) { return { int(holder->m_controlType), holder->m_serial }; }
+    static Order orderOf(const TesraMnemonicData *holder) { return { int(holder->d->controlType), holder->d->serial }; }
 
     // The first free character of a label for a holder that has no explicit claim to one.
     int pickAutomatic(const QString &text) const
@@ -134,7 +152,7 @@ private:
     {
         if (orderOf(holder) < m_last)
             return false;
-        const auto &parsed = holder->m_parsed;
+        const auto &parsed = holder->d->parsed;
         int index = -1;
         if (parsed.explicitIndex >= 0) {
             const QChar key = keyOf(parsed.text.at(parsed.explicitIndex));
@@ -152,7 +170,7 @@ private:
                 m_explicit.insert(key);
         }
         m_last = orderOf(holder);
-        holder->m_pendingFlags |= holder->store(index);
+        holder->d->pendingFlags |= holder->store(index);
         holder->notify();
         return true;
     }
@@ -186,7 +204,7 @@ private:
 
         QList<int> chosen(takers.size(), -1);
         for (int i = 0; i < takers.size(); ++i) {
-            const auto &parsed = takers.at(i)->m_parsed;
+            const auto &parsed = takers.at(i)->d->parsed;
             if (parsed.explicitIndex < 0)
                 continue;
             const QChar key = keyOf(parsed.text.at(parsed.explicitIndex));
@@ -199,9 +217,9 @@ private:
         for (int i = 0; i < takers.size(); ++i) {
             if (chosen.at(i) >= 0)
                 continue;
-            chosen[i] = pickAutomatic(takers.at(i)->m_parsed.text);
+            chosen[i] = pickAutomatic(takers.at(i)->d->parsed.text);
             if (chosen.at(i) >= 0)
-                m_used.insert(keyOf(takers.at(i)->m_parsed.text.at(chosen.at(i))));
+                m_used.insert(keyOf(takers.at(i)->d->parsed.text.at(chosen.at(i))));
         }
         for (int i = 0; i < takers.size(); ++i)
             record(takers.at(i), chosen.at(i));
@@ -215,9 +233,9 @@ private:
         const int flags = holder->store(index);
         if (!flags)
             return;
-        if (!holder->m_pendingFlags)
+        if (!holder->d->pendingFlags)
             m_pending.append(holder);
-        holder->m_pendingFlags |= flags;
+        holder->d->pendingFlags |= flags;
     }
 
     void flush()
@@ -243,19 +261,40 @@ private:
 
 TesraMnemonicData::TesraMnemonicData(QObject *attachee)
     : QObject(attachee)
-    , m_item(qobject_cast<QQuickItem *>(attachee))
-    , m_serial(++nextSerial)
+    , d(std::make_unique<TesraMnemonicDataPrivate>())
 {
-    if (m_item) {
-        connect(m_item, &QQuickItem::windowChanged, this, &TesraMnemonicData::updateWindow);
+    d->item = qobject_cast<QQuickItem *>(attachee);
+    d->serial = ++nextSerial;
+    if (d->item) {
+        connect(d->item, &QQuickItem::windowChanged, this, &TesraMnemonicData::updateWindow);
         updateWindow();
     }
 }
 
 TesraMnemonicData::~TesraMnemonicData()
 {
-    if (m_registry)
-        m_registry->remove(this);
+    if (d->registry)
+        d->registry->remove(this);
+}
+
+bool TesraMnemonicData::enabled() const
+{
+    return d->enabled;
+}
+
+TesraMnemonicData::ControlType TesraMnemonicData::controlType() const
+{
+    return d->controlType;
+}
+
+QString TesraMnemonicData::label() const
+{
+    return d->label;
+}
+
+bool TesraMnemonicData::takesPart() const
+{
+    return d->enabled && !d->parsed.text.isEmpty();
 }
 
 TesraMnemonicData *TesraMnemonicData::qmlAttachedProperties(QObject *object)
@@ -293,23 +332,23 @@ TesraMnemonicData::Parsed TesraMnemonicData::parse(const QString &label)
 
 void TesraMnemonicData::setEnabled(bool enabled)
 {
-    if (enabled == m_enabled)
+    if (enabled == d->enabled)
         return;
-    const bool hadKey = !m_key.isNull();
-    m_enabled = enabled;
+    const bool hadKey = !d->key.isNull();
+    d->enabled = enabled;
     Q_EMIT enabledChanged();
     inputsChanged(hadKey);
 }
 
 void TesraMnemonicData::setControlType(ControlType type)
 {
-    if (type == m_controlType)
+    if (type == d->controlType)
         return;
-    const bool hadKey = !m_key.isNull();
-    m_controlType = type;
+    const bool hadKey = !d->key.isNull();
+    d->controlType = type;
     Q_EMIT controlTypeChanged();
     // A new rank can move this holder before others even when it holds no key.
-    if (m_registry && takesPart())
+    if (d->registry && takesPart())
         inputsChanged(true);
     else
         inputsChanged(hadKey);
@@ -317,79 +356,79 @@ void TesraMnemonicData::setControlType(ControlType type)
 
 void TesraMnemonicData::setLabel(const QString &label)
 {
-    if (label == m_label)
+    if (label == d->label)
         return;
-    const bool hadKey = !m_key.isNull();
-    m_label = label;
-    m_parsed = parse(label);
+    const bool hadKey = !d->key.isNull();
+    d->label = label;
+    d->parsed = parse(label);
     Q_EMIT labelChanged();
     inputsChanged(hadKey);
 }
 
 QString TesraMnemonicData::sequence() const
 {
-    if (m_registry)
-        m_registry->ensure();
-    return m_sequence;
+    if (d->registry)
+        d->registry->ensure();
+    return d->sequence;
 }
 
 QString TesraMnemonicData::richTextLabel() const
 {
-    if (m_registry)
-        m_registry->ensure();
-    return m_richTextLabel;
+    if (d->registry)
+        d->registry->ensure();
+    return d->richTextLabel;
 }
 
 void TesraMnemonicData::updateWindow()
 {
-    QQuickWindow *window = m_item ? m_item->window() : nullptr;
+    QQuickWindow *window = d->item ? d->item->window() : nullptr;
     TesraMnemonicRegistry *registry = window ? TesraMnemonicRegistry::of(window) : nullptr;
-    if (registry == m_registry)
+    if (registry == d->registry)
         return;
-    if (m_registry)
-        m_registry->remove(this);
-    m_registry = registry;
-    if (m_registry) {
+    if (d->registry)
+        d->registry->remove(this);
+    d->registry = registry;
+    if (d->registry) {
         // Keep what is shown until the new window's assignment says otherwise.
-        m_registry->add(this);
+        d->registry->add(this);
     } else {
-        m_pendingFlags |= store(-1);
+        d->pendingFlags |= store(-1);
         notify();
     }
 }
 
 void TesraMnemonicData::inputsChanged(bool hadKey)
 {
-    if (m_registry) {
-        m_registry->holderChanged(this, hadKey);
+    if (d->registry) {
+        d->registry->holderChanged(this, hadKey);
         return;
     }
-    m_pendingFlags |= store(-1);
+    d->pendingFlags |= store(-1);
     notify();
 }
 
 int TesraMnemonicData::store(int mnemonicIndex)
 {
-    const QString &text = m_parsed.text;
+    const QString &text = d->parsed.text;
     QString sequence;
     QString richText;
-    if (mnemonicIndex >= 0 && m_enabled) {
-        m_key = keyOf(text.at(mnemonicIndex));
-        sequence = QStringLiteral("Alt+") + m_key;
+    if (mnemonicIndex >= 0 && d->enabled) {
+        d->key = keyOf(text.at(mnemonicIndex));
+        sequence = QStringLiteral("Alt+") + d->key;
         richText = text.left(mnemonicIndex).toHtmlEscaped() + QStringLiteral("<u>")
             + QString(text.at(mnemonicIndex)).toHtmlEscaped() + QStringLiteral("</u>")
             + text.mid(mnemonicIndex + 1).toHtmlEscaped();
     } else {
-        m_key = QChar();
+        d->key = QChar();
         richText = text.toHtmlEscaped();
     }
     int flags = 0;
-    if (sequence != m_sequence) {
-        m_sequence = sequence;
+    if (sequence != d->sequence) {
+        d->sequence = sequence;
         flags |= SequenceChanged;
     }
-    if (richText != m_richTextLabel) {
-        m_richTextLabel = richText;
+    if (richText != d->richTextLabel) {
+        d->richTextLabel = richText;
         flags |= RichTextChanged;
     }
     return flags;
@@ -397,7 +436,7 @@ int TesraMnemonicData::store(int mnemonicIndex)
 
 void TesraMnemonicData::notify()
 {
-    const int flags = std::exchange(m_pendingFlags, 0);
+    const int flags = std::exchange(d->pendingFlags, 0);
     if (flags & SequenceChanged)
         Q_EMIT sequenceChanged();
     if (flags & RichTextChanged)

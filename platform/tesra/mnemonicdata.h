@@ -6,13 +6,15 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqml.h>
+
+#include <memory>
 
 class QQuickItem;
 class QQuickWindow;
 class TesraMnemonicRegistry;
+class TesraMnemonicDataPrivate;
 
 class TesraMnemonicData : public QObject
 {
@@ -40,11 +42,11 @@ public:
 
     static TesraMnemonicData *qmlAttachedProperties(QObject *object);
 
-    bool enabled() const { return m_enabled; }
+    bool enabled() const;
     void setEnabled(bool enabled);
-    ControlType controlType() const { return m_controlType; }
+    ControlType controlType() const;
     void setControlType(ControlType type);
-    QString label() const { return m_label; }
+    QString label() const;
     void setLabel(const QString &label);
 
     QString sequence() const;
@@ -59,6 +61,7 @@ Q_SIGNALS:
 
 private:
     friend class TesraMnemonicRegistry;
+    friend class TesraMnemonicDataPrivate;
 
     // A label with its markers resolved: the shown text and the position of an explicit "&x".
     struct Parsed
@@ -68,7 +71,7 @@ private:
     };
     static Parsed parse(const QString &label);
 
-    bool takesPart() const { return m_enabled && !m_parsed.text.isEmpty(); }
+    bool takesPart() const;
     void updateWindow();
     void inputsChanged(bool hadKey);
     // Stores the result for a mnemonic at that index of the shown text (-1: none) and returns
@@ -76,17 +79,5 @@ private:
     int store(int mnemonicIndex);
     void notify();
 
-    QQuickItem *m_item = nullptr;
-    QPointer<TesraMnemonicRegistry> m_registry;
-    quint64 m_serial = 0;
-    bool m_enabled = true;
-    ControlType m_controlType = ActionElement;
-    QString m_label;
-    Parsed m_parsed;
-
-    // The result; m_key is null while the holder has no mnemonic.
-    QChar m_key;
-    int m_pendingFlags = 0;
-    QString m_sequence;
-    QString m_richTextLabel;
+    std::unique_ptr<TesraMnemonicDataPrivate> d;
 };

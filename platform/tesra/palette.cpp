@@ -57,7 +57,23 @@ Palette *Palette::instance()
     return palette;
 }
 
+class PalettePrivate
+{
+public:
+    QString scheme;
+    QColor colors[ColorSetCount][int(Role::Count)];
+    QColor disabled[ColorSetCount][int(Role::Count)];
+};
+
+Palette::~Palette() = default;
+
+QString Palette::scheme() const
+{
+    return d->scheme;
+}
+
 Palette::Palette()
+    : d(std::make_unique<PalettePrivate>())
 {
     const QString fromEnvironment = qEnvironmentVariable("TESRA_COLOR_SCHEME").toLower();
     load(schemes().contains(fromEnvironment) ? fromEnvironment : QStringLiteral("light"));
@@ -118,7 +134,7 @@ bool Palette::setScheme(const QString &name)
 {
     if (!schemes().contains(name))
         return false;
-    if (name == m_scheme)
+    if (name == d->scheme)
         return true;
     load(name);
     applyToApplication();
@@ -128,19 +144,19 @@ bool Palette::setScheme(const QString &name)
 
 void Palette::load(const QString &name)
 {
-    m_scheme = name;
+    d->scheme = name;
     const SetColors *sets = name == QLatin1String("dark") ? darkScheme : lightScheme;
     for (int set = 0; set < ColorSetCount; ++set) {
         const SetColors &s = sets[set];
         const char *names[int(Role::Count)] = { s.text, s.background, s.alternateBackground, s.focus, s.hover,
             s.highlight, s.highlightedText, s.disabledText, s.link };
         for (int role = 0; role < int(Role::Count); ++role)
-            m_colors[set][role] = QColor(QLatin1String(names[role]));
+            d->colors[set][role] = QColor(QLatin1String(names[role]));
 
         // Disabled colours: backgrounds stay, text turns to the disabled text colour and the
         // accents fade halfway into the background.
-        QColor *active = m_colors[set];
-        QColor *disabled = m_disabled[set];
+        QColor *active = d->colors[set];
+        QColor *disabled = d->disabled[set];
         const QColor background = active[int(Role::Background)];
         for (int role = 0; role < int(Role::Count); ++role)
             disabled[role] = active[role];
@@ -156,7 +172,7 @@ QColor Palette::color(int colorSet, Role role, bool disabled) const
 {
     if (colorSet < 0 || colorSet >= ColorSetCount)
         colorSet = 0;
-    return disabled ? m_disabled[colorSet][int(role)] : m_colors[colorSet][int(role)];
+    return disabled ? d->disabled[colorSet][int(role)] : d->colors[colorSet][int(role)];
 }
 
 } // namespace Tesra

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QEvent;
 
 namespace Tesra {
@@ -26,6 +28,8 @@ constexpr int ColorSetCount = 6; // Window, Button, View, Selection, Tooltip, He
 
 // Process-wide store of the active scheme. Every attached Theme reads its colours from here
 // and listens to schemeChanged, so switching the scheme repaints everything at once.
+class PalettePrivate;
+
 class Palette : public QObject
 {
     Q_OBJECT
@@ -33,7 +37,7 @@ class Palette : public QObject
 public:
     static Palette *instance();
 
-    QString scheme() const { return m_scheme; }
+    QString scheme() const;
     // Returns false (and changes nothing) for a name that is not a known scheme.
     bool setScheme(const QString &name);
     static QStringList schemes();
@@ -50,12 +54,11 @@ protected:
 
 private:
     Palette();
+    ~Palette() override;
     void load(const QString &name);
     void applyToApplication() const;
 
-    QString m_scheme;
-    QColor m_colors[ColorSetCount][int(Role::Count)];
-    QColor m_disabled[ColorSetCount][int(Role::Count)];
+    std::unique_ptr<PalettePrivate> d;
 };
 
 } // namespace Tesra

@@ -13,6 +13,14 @@ bool flagFromEnvironment(const char *name)
 }
 } // namespace
 
+class TesraSettingsPrivate
+{
+public:
+    bool tabletMode = false;
+    bool hasTransientTouchInput = false;
+    bool isMobile = false;
+};
+
 TesraSettings *TesraSettings::instance()
 {
     static TesraSettings *settings = new TesraSettings;
@@ -27,10 +35,13 @@ TesraSettings *TesraSettings::create(QQmlEngine *, QJSEngine *)
 }
 
 TesraSettings::TesraSettings()
+    : d(std::make_unique<TesraSettingsPrivate>())
 {
     connect(Tesra::Palette::instance(), &Tesra::Palette::schemeChanged, this, &TesraSettings::colorSchemeChanged);
     reset();
 }
+
+TesraSettings::~TesraSettings() = default;
 
 void TesraSettings::reset()
 {
@@ -39,27 +50,42 @@ void TesraSettings::reset()
     setIsMobile(flagFromEnvironment("TESRA_MOBILE"));
 }
 
+bool TesraSettings::tabletMode() const
+{
+    return d->tabletMode;
+}
+
 void TesraSettings::setTabletMode(bool on)
 {
-    if (on == m_tabletMode)
+    if (on == d->tabletMode)
         return;
-    m_tabletMode = on;
+    d->tabletMode = on;
     Q_EMIT tabletModeChanged();
+}
+
+bool TesraSettings::hasTransientTouchInput() const
+{
+    return d->hasTransientTouchInput;
 }
 
 void TesraSettings::setHasTransientTouchInput(bool on)
 {
-    if (on == m_hasTransientTouchInput)
+    if (on == d->hasTransientTouchInput)
         return;
-    m_hasTransientTouchInput = on;
+    d->hasTransientTouchInput = on;
     Q_EMIT hasTransientTouchInputChanged();
+}
+
+bool TesraSettings::isMobile() const
+{
+    return d->isMobile;
 }
 
 void TesraSettings::setIsMobile(bool on)
 {
-    if (on == m_isMobile)
+    if (on == d->isMobile)
         return;
-    m_isMobile = on;
+    d->isMobile = on;
     Q_EMIT isMobileChanged();
 }
 

@@ -6,8 +6,12 @@
 #include <QString>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
 class QJSEngine;
 class QQmlEngine;
+
+class TesraSettingsPrivate;
 
 class TesraSettings : public QObject
 {
@@ -24,12 +28,13 @@ class TesraSettings : public QObject
 public:
     static TesraSettings *instance();
     static TesraSettings *create(QQmlEngine *, QJSEngine *);
+    ~TesraSettings() override;
 
-    bool tabletMode() const { return m_tabletMode; }
+    bool tabletMode() const;
     void setTabletMode(bool on);
-    bool hasTransientTouchInput() const { return m_hasTransientTouchInput; }
+    bool hasTransientTouchInput() const;
     void setHasTransientTouchInput(bool on);
-    bool isMobile() const { return m_isMobile; }
+    bool isMobile() const;
     void setIsMobile(bool on);
     QString colorScheme() const;
     void setColorScheme(const QString &scheme);
@@ -46,7 +51,5 @@ Q_SIGNALS:
 private:
     TesraSettings();
 
-    bool m_tabletMode = false;
-    bool m_hasTransientTouchInput = false;
-    bool m_isMobile = false;
+    std::unique_ptr<TesraSettingsPrivate> d;
 };

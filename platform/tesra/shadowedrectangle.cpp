@@ -75,18 +75,77 @@ QSGGeometryNode *meshNode(QSGNode *oldNode, const Tesra::ShadowedMesh &mesh)
 
 } // namespace
 
+class TesraCornersGroupPrivate
+{
+public:
+    TesraShadowedRectangle *owner;
+    qreal radii[Tesra::CornerCount] = { -1, -1, -1, -1 };
+};
+
+class TesraBorderGroupPrivate
+{
+public:
+    TesraShadowedRectangle *owner;
+    qreal width = 0;
+    QColor color = Qt::black;
+};
+
+class TesraShadowGroupPrivate
+{
+public:
+    TesraShadowedRectangle *owner;
+    qreal size = 0;
+    qreal xOffset = 0;
+    qreal yOffset = 0;
+    QColor color = Qt::black;
+};
+
+class TesraShadowedRectanglePrivate
+{
+public:
+    QColor color = Qt::white;
+    qreal radius = 0;
+    TesraCornersGroup *corners = nullptr;
+    TesraBorderGroup *border = nullptr;
+    TesraShadowGroup *shadow = nullptr;
+};
+
 TesraCornersGroup::TesraCornersGroup(TesraShadowedRectangle *owner)
     : QObject(owner)
-    , m_owner(owner)
+    , d(std::make_unique<TesraCornersGroupPrivate>())
 {
+    d->owner = owner;
+}
+
+TesraCornersGroup::~TesraCornersGroup() = default;
+
+qreal TesraCornersGroup::topLeftRadius() const
+{
+    return d->radii[Tesra::TopLeft];
+}
+qreal TesraCornersGroup::topRightRadius() const
+{
+    return d->radii[Tesra::TopRight];
+}
+qreal TesraCornersGroup::bottomLeftRadius() const
+{
+    return d->radii[Tesra::BottomLeft];
+}
+qreal TesraCornersGroup::bottomRightRadius() const
+{
+    return d->radii[Tesra::BottomRight];
+}
+qreal TesraCornersGroup::radius(Tesra::Corner corner) const
+{
+    return d->radii[corner];
 }
 
 bool TesraCornersGroup::set(Tesra::Corner corner, qreal radius)
 {
-    if (radius == m_radii[corner])
+    if (radius == d->radii[corner])
         return false;
-    m_radii[corner] = radius;
-    m_owner->update();
+    d->radii[corner] = radius;
+    d->owner->update();
     return true;
 }
 
@@ -116,133 +175,178 @@ void TesraCornersGroup::setBottomRightRadius(qreal radius)
 
 TesraBorderGroup::TesraBorderGroup(TesraShadowedRectangle *owner)
     : QObject(owner)
-    , m_owner(owner)
+    , d(std::make_unique<TesraBorderGroupPrivate>())
 {
+    d->owner = owner;
+}
+
+TesraBorderGroup::~TesraBorderGroup() = default;
+
+qreal TesraBorderGroup::width() const
+{
+    return d->width;
+}
+QColor TesraBorderGroup::color() const
+{
+    return d->color;
 }
 
 void TesraBorderGroup::setWidth(qreal width)
 {
-    if (width == m_width)
+    if (width == d->width)
         return;
-    m_width = width;
-    m_owner->update();
+    d->width = width;
+    d->owner->update();
     Q_EMIT widthChanged();
 }
 
 void TesraBorderGroup::setColor(const QColor &color)
 {
-    if (color == m_color)
+    if (color == d->color)
         return;
-    m_color = color;
-    m_owner->update();
+    d->color = color;
+    d->owner->update();
     Q_EMIT colorChanged();
 }
 
 TesraShadowGroup::TesraShadowGroup(TesraShadowedRectangle *owner)
     : QObject(owner)
-    , m_owner(owner)
+    , d(std::make_unique<TesraShadowGroupPrivate>())
 {
+    d->owner = owner;
+}
+
+TesraShadowGroup::~TesraShadowGroup() = default;
+
+qreal TesraShadowGroup::size() const
+{
+    return d->size;
+}
+qreal TesraShadowGroup::xOffset() const
+{
+    return d->xOffset;
+}
+qreal TesraShadowGroup::yOffset() const
+{
+    return d->yOffset;
+}
+QColor TesraShadowGroup::color() const
+{
+    return d->color;
 }
 
 void TesraShadowGroup::setSize(qreal size)
 {
-    if (size == m_size)
+    if (size == d->size)
         return;
-    m_size = size;
-    m_owner->update();
+    d->size = size;
+    d->owner->update();
     Q_EMIT sizeChanged();
 }
 
 void TesraShadowGroup::setXOffset(qreal offset)
 {
-    if (offset == m_xOffset)
+    if (offset == d->xOffset)
         return;
-    m_xOffset = offset;
-    m_owner->update();
+    d->xOffset = offset;
+    d->owner->update();
     Q_EMIT xOffsetChanged();
 }
 
 void TesraShadowGroup::setYOffset(qreal offset)
 {
-    if (offset == m_yOffset)
+    if (offset == d->yOffset)
         return;
-    m_yOffset = offset;
-    m_owner->update();
+    d->yOffset = offset;
+    d->owner->update();
     Q_EMIT yOffsetChanged();
 }
 
 void TesraShadowGroup::setColor(const QColor &color)
 {
-    if (color == m_color)
+    if (color == d->color)
         return;
-    m_color = color;
-    m_owner->update();
+    d->color = color;
+    d->owner->update();
     Q_EMIT colorChanged();
 }
 
 TesraShadowedRectangle::TesraShadowedRectangle(QQuickItem *parent)
     : QQuickItem(parent)
+    , d(std::make_unique<TesraShadowedRectanglePrivate>())
 {
     setFlag(ItemHasContents);
 }
 
+TesraShadowedRectangle::~TesraShadowedRectangle() = default;
+
+QColor TesraShadowedRectangle::color() const
+{
+    return d->color;
+}
+
+qreal TesraShadowedRectangle::radius() const
+{
+    return d->radius;
+}
+
 void TesraShadowedRectangle::setColor(const QColor &color)
 {
-    if (color == m_color)
+    if (color == d->color)
         return;
-    m_color = color;
+    d->color = color;
     update();
     Q_EMIT colorChanged();
 }
 
 void TesraShadowedRectangle::setRadius(qreal radius)
 {
-    if (radius == m_radius)
+    if (radius == d->radius)
         return;
-    m_radius = radius;
+    d->radius = radius;
     update();
     Q_EMIT radiusChanged();
 }
 
 TesraCornersGroup *TesraShadowedRectangle::corners()
 {
-    if (!m_corners)
-        m_corners = new TesraCornersGroup(this);
-    return m_corners;
+    if (!d->corners)
+        d->corners = new TesraCornersGroup(this);
+    return d->corners;
 }
 
 TesraBorderGroup *TesraShadowedRectangle::border()
 {
-    if (!m_border)
-        m_border = new TesraBorderGroup(this);
-    return m_border;
+    if (!d->border)
+        d->border = new TesraBorderGroup(this);
+    return d->border;
 }
 
 TesraShadowGroup *TesraShadowedRectangle::shadow()
 {
-    if (!m_shadow)
-        m_shadow = new TesraShadowGroup(this);
-    return m_shadow;
+    if (!d->shadow)
+        d->shadow = new TesraShadowGroup(this);
+    return d->shadow;
 }
 
 Tesra::ShadowedInput TesraShadowedRectangle::input() const
 {
     Tesra::ShadowedInput input;
     input.size = size();
-    input.radius = m_radius;
-    input.color = m_color;
-    if (m_corners) {
+    input.radius = d->radius;
+    input.color = d->color;
+    if (d->corners) {
         for (int corner = 0; corner < Tesra::CornerCount; ++corner)
-            input.corners[corner] = m_corners->radius(Tesra::Corner(corner));
+            input.corners[corner] = d->corners->radius(Tesra::Corner(corner));
     }
-    if (m_border) {
-        input.borderWidth = m_border->width();
-        input.borderColor = m_border->color();
+    if (d->border) {
+        input.borderWidth = d->border->width();
+        input.borderColor = d->border->color();
     }
-    if (m_shadow) {
-        input.shadowSize = m_shadow->size();
-        input.shadowOffset = QPointF(m_shadow->xOffset(), m_shadow->yOffset());
-        input.shadowColor = m_shadow->color();
+    if (d->shadow) {
+        input.shadowSize = d->shadow->size();
+        input.shadowOffset = QPointF(d->shadow->xOffset(), d->shadow->yOffset());
+        input.shadowColor = d->shadow->color();
     }
     return input;
 }

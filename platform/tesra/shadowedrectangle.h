@@ -9,9 +9,15 @@
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
 #include "shadowshape.h"
 
 class TesraShadowedRectangle;
+class TesraShadowedRectanglePrivate;
+class TesraCornersGroupPrivate;
+class TesraBorderGroupPrivate;
+class TesraShadowGroupPrivate;
 
 class TesraCornersGroup : public QObject
 {
@@ -27,17 +33,18 @@ class TesraCornersGroup : public QObject
 
 public:
     explicit TesraCornersGroup(TesraShadowedRectangle *owner);
+    ~TesraCornersGroup() override;
 
-    qreal topLeftRadius() const { return m_radii[Tesra::TopLeft]; }
-    qreal topRightRadius() const { return m_radii[Tesra::TopRight]; }
-    qreal bottomLeftRadius() const { return m_radii[Tesra::BottomLeft]; }
-    qreal bottomRightRadius() const { return m_radii[Tesra::BottomRight]; }
+    qreal topLeftRadius() const;
+    qreal topRightRadius() const;
+    qreal bottomLeftRadius() const;
+    qreal bottomRightRadius() const;
     void setTopLeftRadius(qreal radius);
     void setTopRightRadius(qreal radius);
     void setBottomLeftRadius(qreal radius);
     void setBottomRightRadius(qreal radius);
 
-    qreal radius(Tesra::Corner corner) const { return m_radii[corner]; }
+    qreal radius(Tesra::Corner corner) const;
 
 Q_SIGNALS:
     void topLeftRadiusChanged();
@@ -48,8 +55,7 @@ Q_SIGNALS:
 private:
     bool set(Tesra::Corner corner, qreal radius);
 
-    TesraShadowedRectangle *m_owner;
-    qreal m_radii[Tesra::CornerCount] = { -1, -1, -1, -1 };
+    std::unique_ptr<TesraCornersGroupPrivate> d;
 };
 
 class TesraBorderGroup : public QObject
@@ -61,10 +67,11 @@ class TesraBorderGroup : public QObject
 
 public:
     explicit TesraBorderGroup(TesraShadowedRectangle *owner);
+    ~TesraBorderGroup() override;
 
-    qreal width() const { return m_width; }
+    qreal width() const;
     void setWidth(qreal width);
-    QColor color() const { return m_color; }
+    QColor color() const;
     void setColor(const QColor &color);
 
 Q_SIGNALS:
@@ -72,9 +79,7 @@ Q_SIGNALS:
     void colorChanged();
 
 private:
-    TesraShadowedRectangle *m_owner;
-    qreal m_width = 0;
-    QColor m_color = Qt::black;
+    std::unique_ptr<TesraBorderGroupPrivate> d;
 };
 
 class TesraShadowGroup : public QObject
@@ -89,14 +94,15 @@ class TesraShadowGroup : public QObject
 
 public:
     explicit TesraShadowGroup(TesraShadowedRectangle *owner);
+    ~TesraShadowGroup() override;
 
-    qreal size() const { return m_size; }
+    qreal size() const;
     void setSize(qreal size);
-    qreal xOffset() const { return m_xOffset; }
+    qreal xOffset() const;
     void setXOffset(qreal offset);
-    qreal yOffset() const { return m_yOffset; }
+    qreal yOffset() const;
     void setYOffset(qreal offset);
-    QColor color() const { return m_color; }
+    QColor color() const;
     void setColor(const QColor &color);
 
 Q_SIGNALS:
@@ -106,11 +112,7 @@ Q_SIGNALS:
     void colorChanged();
 
 private:
-    TesraShadowedRectangle *m_owner;
-    qreal m_size = 0;
-    qreal m_xOffset = 0;
-    qreal m_yOffset = 0;
-    QColor m_color = Qt::black;
+    std::unique_ptr<TesraShadowGroupPrivate> d;
 };
 
 class TesraShadowedRectangle : public QQuickItem
@@ -125,10 +127,11 @@ class TesraShadowedRectangle : public QQuickItem
 
 public:
     explicit TesraShadowedRectangle(QQuickItem *parent = nullptr);
+    ~TesraShadowedRectangle() override;
 
-    QColor color() const { return m_color; }
+    QColor color() const;
     void setColor(const QColor &color);
-    qreal radius() const { return m_radius; }
+    qreal radius() const;
     void setRadius(qreal radius);
 
     TesraCornersGroup *corners();
@@ -148,9 +151,5 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    QColor m_color = Qt::white;
-    qreal m_radius = 0;
-    TesraCornersGroup *m_corners = nullptr;
-    TesraBorderGroup *m_border = nullptr;
-    TesraShadowGroup *m_shadow = nullptr;
+    std::unique_ptr<TesraShadowedRectanglePrivate> d;
 };

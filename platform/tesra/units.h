@@ -5,6 +5,11 @@
 #include <QObject>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
+class TesraIconSizesPrivate;
+class TesraUnitsPrivate;
+
 class TesraIconSizes : public QObject
 {
     Q_OBJECT
@@ -17,40 +22,31 @@ class TesraIconSizes : public QObject
     QML_ANONYMOUS
 
 public:
-    using QObject::QObject;
-    int small() const { return m_small; }
-    int smallMedium() const { return m_smallMedium; }
-    int medium() const { return m_medium; }
-    int large() const { return m_large; }
-    int huge() const { return m_huge; }
-    int sizeForLabels() const { return m_sizeForLabels; }
-    void setSmall(int v) { set(m_small, v); }
-    void setSmallMedium(int v) { set(m_smallMedium, v); }
-    void setMedium(int v) { set(m_medium, v); }
-    void setLarge(int v) { set(m_large, v); }
-    void setHuge(int v) { set(m_huge, v); }
+    explicit TesraIconSizes(QObject *parent = nullptr);
+    ~TesraIconSizes() override;
+
+    int small() const;
+    int smallMedium() const;
+    int medium() const;
+    int large() const;
+    int huge() const;
+    int sizeForLabels() const;
+    void setSmall(int v);
+    void setSmallMedium(int v);
+    void setMedium(int v);
+    void setLarge(int v);
+    void setHuge(int v);
     void setSizeForLabels(int v);
     void resetSizeForLabels(int derived);
-    bool labelSizeOverridden() const { return m_labelOverride; }
+    bool labelSizeOverridden() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void set(int &field, int value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        Q_EMIT changed();
-    }
-    int m_small = 16;
-    int m_smallMedium = 22;
-    int m_medium = 32;
-    int m_large = 48;
-    int m_huge = 64;
-    int m_sizeForLabels = 16;
-    bool m_labelOverride = false;
+    void set(int &field, int value);
+
+    std::unique_ptr<TesraIconSizesPrivate> d;
 };
 
 class TesraUnits : public QObject
@@ -74,16 +70,17 @@ class TesraUnits : public QObject
 
 public:
     explicit TesraUnits(QObject *parent = nullptr);
+    ~TesraUnits() override;
 
-    int gridUnit() const { return m_gridUnit.value; }
-    int smallSpacing() const { return m_smallSpacing.value; }
-    int mediumSpacing() const { return m_mediumSpacing.value; }
-    int largeSpacing() const { return m_largeSpacing.value; }
-    TesraIconSizes *iconSizes() const { return m_iconSizes; }
-    int shortDuration() const { return m_shortDuration; }
-    int longDuration() const { return m_longDuration; }
-    int veryLongDuration() const { return m_veryLongDuration; }
-    int toolTipDelay() const { return m_toolTipDelay; }
+    int gridUnit() const;
+    int smallSpacing() const;
+    int mediumSpacing() const;
+    int largeSpacing() const;
+    TesraIconSizes *iconSizes() const;
+    int shortDuration() const;
+    int longDuration() const;
+    int veryLongDuration() const;
+    int toolTipDelay() const;
 
     void setGridUnit(int v);
     void setSmallSpacing(int v);
@@ -113,20 +110,7 @@ Q_SIGNALS:
     void toolTipDelayChanged();
 
 private:
-    struct Derived
-    {
-        int value = 0;
-        bool overridden = false;
-    };
     void update();
 
-    Derived m_gridUnit;
-    Derived m_smallSpacing;
-    Derived m_mediumSpacing;
-    Derived m_largeSpacing;
-    TesraIconSizes *m_iconSizes;
-    int m_shortDuration = 100;
-    int m_longDuration = 200;
-    int m_veryLongDuration = 400;
-    int m_toolTipDelay = 700;
+    std::unique_ptr<TesraUnitsPrivate> d;
 };

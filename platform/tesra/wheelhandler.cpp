@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -44,34 +45,41 @@ bool move(QQuickItem *flickable, qreal delta, bool horizontal)
 
 } // namespace
 
+class TesraWheelHandlerPrivate
+{
+public:
+    QPointer<QQuickItem> target;
+};
+
 TesraWheelHandler::TesraWheelHandler(QObject *parent)
     : QObject(parent)
+    , d(std::make_unique<TesraWheelHandlerPrivate>())
 {
 }
 
 TesraWheelHandler::~TesraWheelHandler()
 {
-    if (m_target)
-        m_target->removeEventFilter(this);
+    if (d->target)
+        d->target->removeEventFilter(this);
 }
 
 QQuickItem *TesraWheelHandler::target() const
 {
-    return m_target;
+    return d->target;
 }
 
 void TesraWheelHandler::setTarget(QQuickItem *target)
 {
-    if (target == m_target)
+    if (target == d->target)
         return;
-    if (m_target) {
-        m_target->removeEventFilter(this);
-        disconnect(m_target, &QObject::destroyed, this, &TesraWheelHandler::targetChanged);
+    if (d->target) {
+        d->target->removeEventFilter(this);
+        disconnect(d->target, &QObject::destroyed, this, &TesraWheelHandler::targetChanged);
     }
-    m_target = target;
-    if (m_target) {
-        m_target->installEventFilter(this);
-        connect(m_target, &QObject::destroyed, this, &TesraWheelHandler::targetChanged);
+    d->target = target;
+    if (d->target) {
+        d->target->installEventFilter(this);
+        connect(d->target, &QObject::destroyed, this, &TesraWheelHandler::targetChanged);
     }
     Q_EMIT targetChanged();
 }
@@ -85,8 +93,8 @@ qreal TesraWheelHandler::notchStep()
 bool TesraWheelHandler::eventFilter(QObject *watched, QEvent *event)
 {
     // Items other than Flickables keep their own wheel handling.
-    if (watched != m_target || event->type() != QEvent::Wheel
-        || m_target->metaObject()->indexOfProperty("contentY") < 0)
+    if (watched != d->target || event->type() != QEvent::Wheel
+        || d->target->metaObject()->indexOfProperty("contentY") < 0)
         return QObject::eventFilter(watched, event);
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (scroll(wheel)) {
@@ -101,7 +109,7 @@ bool TesraWheelHandler::eventFilter(QObject *watched, QEvent *event)
 
 bool TesraWheelHandler::scroll(QWheelEvent *event)
 {
-    QQuickItem *flickable = m_target;
+    QQuickItem *flickable = d->target;
     // Touchpads report pixels and scroll by them; wheels report angles, in notches of 120.
     QPointF delta = event->pixelDelta();
     if (delta.isNull())

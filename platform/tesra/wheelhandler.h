@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
 class QWheelEvent;
+
+class TesraWheelHandlerPrivate;
 
 class TesraWheelHandler : public QObject
 {
@@ -37,5 +40,5 @@ private:
     // Returns whether the content moved.
     bool scroll(QWheelEvent *event);
 
-    QPointer<QQuickItem> m_target;
+    std::unique_ptr<TesraWheelHandlerPrivate> d;
 };
