@@ -14,10 +14,14 @@ Rectangle {
     // row and index are the ones the view gives the delegate in its context. Outside a view,
     // and for delegates of bound components without required properties, there are none and
     // nothing alternates.
+    // The table view is looked up only for odd rows of a table: the attached object it takes
+    // would otherwise be made for every delegate.
     readonly property bool useAlternatingColors: {
-        const table = control.TableView.view
-        if (table !== null && table.alternatingRows && typeof row === "number" && row % 2 === 1)
-            return true
+        if (typeof row === "number" && row % 2 === 1) {
+            const table = control.TableView.view
+            if (table !== null && table.alternatingRows)
+                return true
+        }
         return control.Tesra.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 === 1
     }
     readonly property color hoverColor: Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)
