@@ -36,6 +36,8 @@ T.TabBar {
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.AutoFlickIfNeeded
         snapMode: ListView.SnapToItem
+        // Tabs that do not fit are flicked into view, not drawn beyond the bar.
+        clip: contentWidth > width
     }
 
     background: Rectangle {
