@@ -61,6 +61,7 @@ Item {
         function cleanup() {
             Tesra.Settings.reset()
             Tesra.Settings.tabletMode = false
+            Qt.styleHints.useHoverEffects = false
         }
 
         function typeText(text) {
@@ -217,6 +218,18 @@ Item {
             verify(pair.second.activeFocus)
             verify(pair.second.visualFocus)
             verify(pair.second.background.visualFocus)
+        }
+
+        function test_hover() {
+            Qt.styleHints.useHoverEffects = true
+            const field = createField({ text: "hover" })
+            mouseMove(root, 5, 5)
+            const resting = String(field.background.border.color)
+            mouseMove(field, field.width / 2, field.height / 2)
+            tryCompare(field, "hovered", true)
+            tryCompare(field.background.border, "color", field.Tesra.Theme.focusColor)
+            mouseMove(root, 5, 5)
+            tryVerify(() => String(field.background.border.color) === resting)
         }
 
         function test_caret() {
