@@ -84,6 +84,20 @@ QtObject {
             ? unit : control.horizontalPadding
     }
 
+    // Whether a button-like control shows anything beside its indicator.
+    function showsTextOrIcon(control: T.AbstractButton): bool {
+        return control.text !== "" || control.icon.name !== "" || (control.icon.source + "") !== ""
+    }
+    // Indicator placement rule of check boxes, radio buttons, switches and their delegates: at
+    // the start of the padding box (its end when mirrored), and in its middle when the control
+    // shows neither text nor icon. The template sizes the content item to the padding box
+    // whatever it shows, so the content's size cannot tell.
+    function indicatorX(control: T.AbstractButton, indicatorWidth: real, mirrored: bool): real {
+        if (!showsTextOrIcon(control))
+            return control.leftPadding + (control.availableWidth - indicatorWidth) / 2
+        return mirrored ? control.width - indicatorWidth - control.rightPadding : control.leftPadding
+    }
+
     // Mnemonic shortcut rule. A control states its attached Tesra.MnemonicData (enabled,
     // controlType, label) and calls this from its Tesra.MnemonicData.onSequenceChanged; the
     // Shortcut is made on the first key the framework gives it, so that the many controls

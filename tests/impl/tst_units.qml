@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
@@ -148,5 +149,33 @@ TestCase {
 
     function test_symbolSize(data) {
         compare(Impl.Units.symbolSize(data.size), data.expected)
+    }
+
+    Component {
+        id: toggleComponent
+        T.CheckBox {
+            width: 200
+            leftPadding: 10
+            rightPadding: 30
+        }
+    }
+
+    // At the start of the padding box, at its end when mirrored, and in its middle with
+    // nothing beside it.
+    function test_indicatorX_data() {
+        return [
+            { tag: "text", props: { text: "Save" }, mirrored: false, x: 10 },
+            { tag: "text, mirrored", props: { text: "Save" }, mirrored: true, x: 200 - 16 - 30 },
+            { tag: "icon", props: { "icon.name": "document-save" }, mirrored: false, x: 10 },
+            { tag: "icon source", props: { "icon.source": "file:///nowhere.png" }, mirrored: true, x: 200 - 16 - 30 },
+            { tag: "nothing", props: {}, mirrored: false, x: 10 + (160 - 16) / 2 },
+            { tag: "nothing, mirrored", props: {}, mirrored: true, x: 10 + (160 - 16) / 2 },
+        ]
+    }
+
+    function test_indicatorX(data) {
+        const control = createTemporaryObject(toggleComponent, this, data.props)
+        compare(Impl.Units.showsTextOrIcon(control), Object.keys(data.props).length > 0)
+        compare(Impl.Units.indicatorX(control, 16, data.mirrored), data.x)
     }
 }
