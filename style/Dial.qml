@@ -11,6 +11,11 @@ T.Dial {
         id: knob
 
         property T.Dial control
+        // The angle the dot shows: the groove's own, as it animates, so the two never part.
+        property real angle: {
+            const groove = control.background as Impl.CoravelDial
+            return groove ? groove.angle : control.angle
+        }
 
         readonly property real grooveOffset: Impl.Units.grooveHeight * 4
         readonly property real extent: Math.min(control.background.width, control.background.height)
@@ -56,14 +61,7 @@ T.Dial {
         Item {
             anchors.fill: parent
             anchors.margins: knob.border.width
-            rotation: knob.control.angle
-            Behavior on rotation {
-                enabled: !Tesra.Settings.hasTransientTouchInput
-                SmoothedAnimation {
-                    duration: Tesra.Units.longDuration
-                    velocity: 800
-                }
-            }
+            rotation: knob.angle
 
             Rectangle {
                 width: 4
