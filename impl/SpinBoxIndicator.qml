@@ -1,6 +1,6 @@
 import QtQuick
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The decrement or increment area at one end of a spin box: a separator on its inner edge, a
 // background that lights up while the button is pressed, and an arrow for the button's role.
@@ -53,31 +53,18 @@ Item {
         corners.bottomLeftRadius: root.leftRadius
         corners.topRightRadius: root.rightRadius
         corners.bottomRightRadius: root.rightRadius
-        // Hidden at rest; the release fades it out before hiding it again.
-        opacity: 0
-        visible: false
-
-        states: State {
-            name: "pressed"
-            when: root.button.pressed // qmllint disable type
-            PropertyChanges {
-                pressedBackground.opacity: 1
-                pressedBackground.visible: true
+        // Shown at once on press; the release fades it out, then it hides. The behaviour is
+        // declared before the opacity so that it is switched for the new state before the
+        // opacity changes. An animator of no duration would never land its value.
+        Behavior on opacity {
+            enabled: !root.button.pressed && Tesra.Units.shortDuration > 0 // qmllint disable type
+            OpacityAnimator {
+                duration: Tesra.Units.shortDuration
+                easing.type: Easing.OutCubic
             }
         }
-        transitions: Transition {
-            from: "pressed"
-            SequentialAnimation {
-                OpacityAnimator {
-                    duration: Tesra.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                }
-                PropertyAction {
-                    property: "visible"
-                    value: false
-                }
-            }
-        }
+        opacity: root.button.pressed ? 1 : 0 // qmllint disable type
+        visible: opacity > 0
     }
 
     Tesra.Icon {

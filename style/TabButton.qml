@@ -62,15 +62,17 @@ T.TabButton {
         // As high as the bar, so the checked tab fills it.
         implicitHeight: Impl.Units.mediumControlHeight + Tesra.Units.smallSpacing * 2
         implicitWidth: implicitHeight
-        color: control.checked ? control.Tesra.Theme.backgroundColor : "transparent"
+        // The lines take the Button colours: the set is chosen here once and read by them
+        // from their parent, so that they carry no colour set of their own.
+        Tesra.Theme.colorSet: Tesra.Theme.Button
+        Tesra.Theme.inherit: false
+        color: control.checked ? Tesra.Theme.backgroundColor : "transparent"
 
         // Reached through the control: ids inside would make the whole background immediate.
         // Placed by x rather than by anchors: a tab mirrored on its own, without its children
         // inheriting the mirroring, must still put each line in the inset on its own side.
         readonly property Rectangle leftSeparatorLine: Rectangle {
             parent: control.background
-            Tesra.Theme.colorSet: Tesra.Theme.Button
-            Tesra.Theme.inherit: false
             visible: control.checked && control.T.TabBar.index !== 0
             x: control.mirrored && parent ? parent.width + control.rightInset - width : -control.leftInset
             y: parent ? (parent.height - height) / 2 : 0
@@ -90,8 +92,6 @@ T.TabButton {
         }
         readonly property Rectangle rightSeparatorLine: Rectangle {
             parent: control.background
-            Tesra.Theme.colorSet: Tesra.Theme.Button
-            Tesra.Theme.inherit: false
             visible: control.__inTabBar && control.checked
                      && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
             x: control.mirrored || !parent ? -control.leftInset : parent.width + control.rightInset - width
@@ -104,15 +104,13 @@ T.TabButton {
         // The highlight lines span the whole button, insets included, along the edge that
         // meets the page: the top in a header bar, the bottom elsewhere.
         Rectangle {
-            Tesra.Theme.colorSet: Tesra.Theme.Button
-            Tesra.Theme.inherit: false
             x: -control.leftInset
             y: control.__inHeader ? 0 : parent.height - height
             width: parent.width + control.leftInset + control.rightInset
             height: Impl.Units.highlightLineThickness
             opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
-            color: control.visualFocus ? Tesra.Theme.alternateBackgroundColor
-                 : control.checked || control.down ? Tesra.Theme.focusColor
+            color: control.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
+                 : control.checked || control.down ? parent.Tesra.Theme.focusColor
                  : Impl.Theme.separatorColor()
             // An animator of no duration never lands its value: switch at once instead.
             Behavior on opacity {
@@ -130,14 +128,12 @@ T.TabButton {
             }
         }
         Rectangle {
-            Tesra.Theme.colorSet: Tesra.Theme.Button
-            Tesra.Theme.inherit: false
             x: -control.leftInset
             y: control.__inHeader ? 0 : parent.height - Impl.Units.highlightLineThickness
             width: parent.width + control.leftInset + control.rightInset
             height: 1
             opacity: control.visualFocus ? 1 : 0
-            color: Tesra.Theme.focusColor
+            color: parent.Tesra.Theme.focusColor
             // An animator of no duration never lands its value: switch at once instead.
             Behavior on opacity {
                 enabled: Tesra.Units.shortDuration > 0
