@@ -65,31 +65,40 @@ void followObjects()
 }
 
 // Warnings printed while a soak or stress run goes on: any of them fails the run. They are
-// reported once each, with a count, instead of once a round.
-QStringList warnings;
+// reported once each, with a count, instead of once a round (and a repeated warning takes no
+// more memory, which the soak would count as growth).
+QMap<QString, int> warnings;
+QStringList warningOrder;
 QtMessageHandler previousHandler = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg) {
         previousHandler(type, context, message);
-    else
-        warnings.append(message);
+        return;
+    }
+    auto it = warnings.find(message);
+    if (it == warnings.end()) {
+        warnings.insert(message, 1);
+        warningOrder.append(message);
+    } else {
+        ++it.value();
+    }
+}
+
+void clearWarnings()
+{
+    warnings.clear();
+    warningOrder.clear();
 }
 
 QJsonArray countedWarnings()
 {
-    QMap<QString, int> counts;
-    QStringList order;
-    for (const QString &warning : std::as_const(warnings)) {
-        if (!counts.contains(warning))
-            order.append(warning);
-        ++counts[warning];
-    }
     QJsonArray list;
-    for (const QString &warning : std::as_const(order))
-        list.append(counts.value(warning) > 1 ? QStringLiteral("%1 (%2 times)").arg(warning).arg(counts.value(warning))
-                                              : warning);
+    for (const QString &warning : std::as_const(warningOrder)) {
+        const int count = warnings.value(warning);
+        list.append(count > 1 ? QStringLiteral("%1 (%2 times)").arg(warning).arg(count) : warning);
+    }
     return list;
 }
 
@@ -699,7 +708,7 @@ int runWorker(const WorkerOptions &options)
 
     for (const QString &control : options.controls) {
         QJsonObject result;
-        warnings.clear();
+        clearWarnings();
         if (options.mode == WorkerOptions::Scenarios) {
             const ScenarioCase *scenario = findScenario(control);
             result = scenario ? measureScenario(engine, window, *scenario)
