@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls as Controls
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
 
@@ -8,9 +7,9 @@ import org.orvik.coravel.impl as Impl
 T.GroupBox {
     id: control
 
+    // Math.max of two at a time: Qt 6.4 compiles that form only.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding,
-                            implicitLabelWidth + leftPadding + rightPadding)
+                            Math.max(contentWidth, implicitLabelWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
@@ -19,7 +18,9 @@ T.GroupBox {
     // An empty title takes no room.
     topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
 
-    label: Controls.Label {
+    // The style's own label, which is what Qt Quick Controls gives while this style is in use;
+    // named directly, its bindings compile.
+    label: Label {
         x: control.leftPadding
         width: control.availableWidth
         text: control.title

@@ -26,31 +26,25 @@ T.ScrollView {
             target: control
             property: "rightPadding"
             delayed: true
-            value: {
-                const bar = control.ScrollBar.vertical
-                return !control.mirrored && bar !== null && bar.background !== null && bar.background.visible
-                    ? bar.background.width : control.horizontalPadding
-            }
+            value: !control.mirrored && control.ScrollBar.vertical && control.ScrollBar.vertical.background
+                   && control.ScrollBar.vertical.background.visible
+                   ? control.ScrollBar.vertical.background.width : control.horizontalPadding
         },
         Binding {
             target: control
             property: "leftPadding"
             delayed: true
-            value: {
-                const bar = control.ScrollBar.vertical
-                return control.mirrored && bar !== null && bar.background !== null && bar.background.visible
-                    ? bar.background.width : control.horizontalPadding
-            }
+            value: control.mirrored && control.ScrollBar.vertical && control.ScrollBar.vertical.background
+                   && control.ScrollBar.vertical.background.visible
+                   ? control.ScrollBar.vertical.background.width : control.horizontalPadding
         },
         Binding {
             target: control
             property: "bottomPadding"
             delayed: true
-            value: {
-                const bar = control.ScrollBar.horizontal
-                return bar !== null && bar.background !== null && bar.background.visible
-                    ? bar.background.height : control.verticalPadding
-            }
+            value: control.ScrollBar.horizontal && control.ScrollBar.horizontal.background
+                   && control.ScrollBar.horizontal.background.visible
+                   ? control.ScrollBar.horizontal.background.height : control.verticalPadding
         }
     ]
 

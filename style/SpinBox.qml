@@ -12,20 +12,20 @@ T.SpinBox {
     property real __leftIndicatorWidth: mirrored ? __upIndicatorWidth : __downIndicatorWidth
     property real __rightIndicatorWidth: mirrored ? __downIndicatorWidth : __upIndicatorWidth
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
+    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
                             up.implicitIndicatorWidth + down.implicitIndicatorWidth)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             up.implicitIndicatorHeight,
-                             down.implicitIndicatorHeight)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             Math.max(up.implicitIndicatorHeight, down.implicitIndicatorHeight))
 
     hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
 
     // Editable, it reads as a field; read-only, as a button. Without a frame it takes its
     // surroundings' colours.
     Tesra.Theme.colorSet: editable ? Tesra.Theme.View : Tesra.Theme.Button
-    Tesra.Theme.inherit: background === null
+    Tesra.Theme.inherit: background ? false : true
 
     editable: true
     inputMethodHints: Qt.ImhDigitsOnly

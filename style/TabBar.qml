@@ -21,8 +21,8 @@ T.TabBar {
     spacing: -1
     padding: 0
     // Room for the line on the side that meets the page.
-    topPadding: verticalPadding + (__isFooter && __separator !== null ? __separator.height : 0)
-    bottomPadding: verticalPadding + (__isHeader && __separator !== null ? __separator.height : 0)
+    topPadding: verticalPadding + (__isFooter && __separator ? __separator.height : 0)
+    bottomPadding: verticalPadding + (__isHeader && __separator ? __separator.height : 0)
 
     Tesra.Theme.colorSet: Tesra.Theme.Header
     Tesra.Theme.inherit: !__isHeader

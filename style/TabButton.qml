@@ -8,20 +8,19 @@ import org.orvik.coravel.impl as Impl
 T.TabButton {
     id: control
 
-    readonly property bool __inTabBar: T.TabBar.tabBar !== null
-    readonly property bool __hasLeftSeparator: __leftSeparator !== null
-    readonly property bool __hasRightSeparator: __rightSeparator !== null
+    readonly property bool __inTabBar: T.TabBar.tabBar ? true : false
+    readonly property bool __hasLeftSeparator: __leftSeparator ? true : false
+    readonly property bool __hasRightSeparator: __rightSeparator ? true : false
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     // The checked tab's side lines; a background of the application's own may have none.
     readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null
     readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null
 
+    // Math.max of two at a time: Qt 6.4 compiles that form only.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
+                            Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+                             Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding)
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the edge of the tab.
@@ -30,14 +29,10 @@ T.TabButton {
     // The side lines stand in the insets, just outside the background. The line before the
     // tab (leftSeparatorLine) is on the left; mirrored, the tabs run the other way and it is
     // on the right.
-    leftInset: {
-        const line = mirrored ? __rightSeparator : __leftSeparator
-        return line !== null && line.visible ? line.width : 0
-    }
-    rightInset: {
-        const line = mirrored ? __leftSeparator : __rightSeparator
-        return line !== null && line.visible ? line.width : 0
-    }
+    leftInset: mirrored ? (__hasRightSeparator && __rightSeparator.visible ? __rightSeparator.width : 0)
+                        : (__hasLeftSeparator && __leftSeparator.visible ? __leftSeparator.width : 0)
+    rightInset: mirrored ? (__hasLeftSeparator && __leftSeparator.visible ? __leftSeparator.width : 0)
+                         : (__hasRightSeparator && __rightSeparator.visible ? __rightSeparator.width : 0)
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
@@ -45,7 +40,7 @@ T.TabButton {
 
     // Unchecked tabs show the bar's colours; the checked one stands out in the button colours.
     Tesra.Theme.colorSet: __inTabBar && !checked ? T.TabBar.tabBar.Tesra.Theme.colorSet : Tesra.Theme.Button
-    Tesra.Theme.inherit: background === null || !background.visible
+    Tesra.Theme.inherit: background ? !background.visible : true
 
     // The mnemonic selects the tab, as a click does; it never deselects one.
     Tesra.MnemonicData.enabled: control.enabled && control.visible
@@ -78,10 +73,7 @@ T.TabButton {
             y: parent ? (parent.height - height) / 2 : 0
             width: 1
             // A tab that becomes checked grows its lines to the full height.
-            height: {
-                const full = parent ? parent.height : 0
-                return control.checked ? full : Math.min(full, Tesra.Units.gridUnit)
-            }
+            height: !parent ? 0 : control.checked ? parent.height : Math.min(parent.height, Tesra.Units.gridUnit)
             color: Impl.Theme.separatorColor()
             Behavior on height {
                 NumberAnimation {
@@ -97,7 +89,7 @@ T.TabButton {
             x: control.mirrored || !parent ? -control.leftInset : parent.width + control.rightInset - width
             y: parent ? (parent.height - height) / 2 : 0
             width: 1
-            height: control.__leftSeparator !== null ? control.__leftSeparator.height : 0
+            height: control.__hasLeftSeparator ? control.__leftSeparator.height : 0
             color: Impl.Theme.separatorColor()
         }
 

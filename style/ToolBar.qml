@@ -21,8 +21,8 @@ T.ToolBar {
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
     // Room for the line on the side that meets the page.
-    topPadding: verticalPadding + (__isFooter && __separator !== null ? __separator.height : 0)
-    bottomPadding: verticalPadding + (__isHeader && __separator !== null ? __separator.height : 0)
+    topPadding: verticalPadding + (__isFooter && __separator ? __separator.height : 0)
+    bottomPadding: verticalPadding + (__isHeader && __separator ? __separator.height : 0)
 
     Tesra.Theme.colorSet: __isHeader ? Tesra.Theme.Header : Tesra.Theme.Window
     Tesra.Theme.inherit: false
