@@ -299,7 +299,10 @@ TesraAttachedObject::~TesraAttachedObject()
     // Whatever followed this object is left without a parent: walking up from here could
     // meet objects that are being destroyed along with the attachee.
     const auto children = std::exchange(d->children, {});
-    for (TesraAttachedObject *child : children) {
+    const QList<QPointer<TesraAttachedObject>> guarded(children.cbegin(), children.cend());
+    for (const QPointer<TesraAttachedObject> &child : guarded) {
+        if (!child)
+            continue;
         child->d->parent = nullptr;
         child->attachedParentChange(nullptr, this);
     }

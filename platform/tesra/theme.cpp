@@ -3,6 +3,7 @@
 #include "palette.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 
 using Tesra::Palette;
@@ -127,9 +128,13 @@ void TesraTheme::inheritColorSet()
 
 void TesraTheme::propagateColorSet()
 {
+    // What a child's change signals run may destroy other children.
     const auto children = attachedChildren();
-    for (TesraAttachedObject *child : children)
-        static_cast<TesraTheme *>(child)->inheritColorSet();
+    const QList<QPointer<TesraAttachedObject>> guarded(children.cbegin(), children.cend());
+    for (const QPointer<TesraAttachedObject> &child : guarded) {
+        if (child)
+            static_cast<TesraTheme *>(child.data())->inheritColorSet();
+    }
 }
 
 void TesraTheme::updateDisabled()

@@ -419,4 +419,36 @@ TestCase {
         window.Tesra.Theme.colorSet = Tesra.Theme.Button
         sameColor(window.top.background, buttonReference.Tesra.Theme.backgroundColor, "after the window's set changed")
     }
+
+    Component {
+        id: unloadingComponent
+        Item {
+            id: root
+            property alias loader: loader
+            Tesra.Theme.colorSet: Tesra.Theme.View
+            Tesra.Theme.inherit: false
+            // Reads the set first, so its change signal runs before the loaded item's turn.
+            Item {
+                id: watcher
+                property int set: Tesra.Theme.colorSet
+            }
+            Loader {
+                id: loader
+                active: watcher.set === Tesra.Theme.View
+                sourceComponent: Rectangle {
+                    color: Tesra.Theme.backgroundColor
+                }
+            }
+        }
+    }
+
+    // A change handed down the tree may unload items that follow the same theme.
+    function test_changeUnloadsFollowers() {
+        const tree = createTemporaryObject(unloadingComponent, testCase)
+        sameColor(tree.loader.item.color, viewReference.Tesra.Theme.backgroundColor, "loaded")
+        tree.Tesra.Theme.colorSet = Tesra.Theme.Button
+        compare(tree.loader.item, null)
+        tree.Tesra.Theme.colorSet = Tesra.Theme.View
+        sameColor(tree.loader.item.color, viewReference.Tesra.Theme.backgroundColor, "loaded again")
+    }
 }
