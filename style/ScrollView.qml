@@ -12,39 +12,39 @@ T.ScrollView {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
+    // Room for the bars shown for good, so the content never runs under them; 0 for a bar
+    // that floats over the content.
+    // A bar's width follows whether it is on screen, which follows the content's size, which
+    // follows the paddings: the bindings that set these wait for the event loop, so that the
+    // loop settles instead of feeding itself.
+    property real __verticalBarRoom: 0
+    property real __horizontalBarRoom: 0
+
+    rightPadding: !mirrored && __verticalBarRoom > 0 ? __verticalBarRoom : horizontalPadding
+    leftPadding: mirrored && __verticalBarRoom > 0 ? __verticalBarRoom : horizontalPadding
+    bottomPadding: __horizontalBarRoom > 0 ? __horizontalBarRoom : verticalPadding
+
     // Kept out of the view's content: Qt's scroll view takes the first child of its content as
     // the flickable to scroll.
     data: [
         Tesra.WheelHandler {
             target: control.contentItem
         },
-        // Room for a bar that is shown for good, so the content never runs under it. The bar's
-        // width follows whether it is on screen, which follows the content's size, which
-        // follows these paddings: the bindings wait for the event loop, so that the loop
-        // settles instead of feeding itself.
         Binding {
             target: control
-            property: "rightPadding"
+            property: "__verticalBarRoom"
             delayed: true
-            value: !control.mirrored && control.ScrollBar.vertical && control.ScrollBar.vertical.background
+            value: control.ScrollBar.vertical && control.ScrollBar.vertical.background
                    && control.ScrollBar.vertical.background.visible
-                   ? control.ScrollBar.vertical.background.width : control.horizontalPadding
+                   ? control.ScrollBar.vertical.background.width : 0
         },
         Binding {
             target: control
-            property: "leftPadding"
-            delayed: true
-            value: control.mirrored && control.ScrollBar.vertical && control.ScrollBar.vertical.background
-                   && control.ScrollBar.vertical.background.visible
-                   ? control.ScrollBar.vertical.background.width : control.horizontalPadding
-        },
-        Binding {
-            target: control
-            property: "bottomPadding"
+            property: "__horizontalBarRoom"
             delayed: true
             value: control.ScrollBar.horizontal && control.ScrollBar.horizontal.background
                    && control.ScrollBar.horizontal.background.visible
-                   ? control.ScrollBar.horizontal.background.height : control.verticalPadding
+                   ? control.ScrollBar.horizontal.background.height : 0
         }
     ]
 
