@@ -6,16 +6,22 @@ import org.orvik.coravel.impl as Impl
 T.ScrollBar {
     id: control
 
-    // The background's separator; it has a thickness only while the background shows.
+    // The background's separator, along the top of a horizontal bar and along the side of a
+    // vertical one that faces the content (the right side when mirrored). It has a thickness
+    // only while the background shows.
     component Background: Rectangle {
         id: background
 
         property int policy: T.ScrollBar.AsNeeded
         property bool horizontal: false
+        property bool mirrored: false
         readonly property int separatorThickness: separator.thickness
 
         color: "transparent"
         visible: background.policy === T.ScrollBar.AlwaysOn
+        // The sides are chosen here from the bar's own mirroring.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         Tesra.Separator {
             id: separator
@@ -23,9 +29,9 @@ T.ScrollBar {
             readonly property int thickness: background.visible ? Math.min(width, height) : 0
 
             weight: Tesra.Separator.Weight.Light
-            anchors.left: parent.left
+            anchors.left: background.horizontal || !background.mirrored ? parent.left : undefined
+            anchors.right: background.horizontal || background.mirrored ? parent.right : undefined
             anchors.top: parent.top
-            anchors.right: background.horizontal ? parent.right : undefined
             anchors.bottom: background.horizontal ? undefined : parent.bottom
         }
     }
@@ -39,10 +45,11 @@ T.ScrollBar {
     z: 9999
 
     padding: interactive ? Tesra.Units.mediumSpacing : Impl.Units.verySmallSpacing
-    // Room for the separator on the side that faces the content, in both orientations.
-    // Read by name: a cast to the inline type gives null in Qt 6.4, and an application's own
-    // background has no separator.
-    leftPadding: horizontalPadding + (background?.separatorThickness ?? 0) // qmllint disable type
+    // Room for the separator on the start side, in both orientations. Read by name: a cast to
+    // the inline type gives null in Qt 6.4, and an application's own background has no
+    // separator.
+    leftPadding: horizontalPadding + (mirrored ? 0 : (background?.separatorThickness ?? 0)) // qmllint disable type
+    rightPadding: horizontalPadding + (mirrored ? (background?.separatorThickness ?? 0) : 0) // qmllint disable type
 
     visible: size < 1 && policy !== T.ScrollBar.AlwaysOff
     // The thumb is never shorter than the bar is thick. An empty bar keeps the last value.
@@ -60,5 +67,6 @@ T.ScrollBar {
     background: Background {
         policy: control.policy
         horizontal: control.horizontal
+        mirrored: control.mirrored
     }
 }

@@ -99,6 +99,36 @@ TestCase {
         }
     }
 
+    function test_mirroredSeparator_data() {
+        return [
+            { tag: "vertical", horizontal: false, inherited: false },
+            { tag: "vertical, inherited", horizontal: false, inherited: true },
+            { tag: "horizontal", horizontal: true, inherited: false },
+            { tag: "horizontal, inherited", horizontal: true, inherited: true },
+        ]
+    }
+
+    // Right to left, a vertical bar stands at the view's left: its separator and the room for
+    // it move to its right side, towards the content, however the mirroring reaches the bar.
+    function test_mirroredSeparator(data) {
+        const bar = createTemporaryObject(barComponent, testCase, data.horizontal
+            ? { orientation: Qt.Horizontal, width: 200, height: 10, "LayoutMirroring.enabled": true,
+                "LayoutMirroring.childrenInherit": data.inherited }
+            : { "LayoutMirroring.enabled": true, "LayoutMirroring.childrenInherit": data.inherited })
+        verify(bar.mirrored)
+        const separator = bar.background.children[0]
+        const padding = Tesra.Units.mediumSpacing
+        compare(bar.leftPadding, padding)
+        compare(bar.rightPadding, padding + 1)
+        if (data.horizontal) {
+            compare(separator.x, 0)
+            compare(separator.width, bar.width)
+        } else {
+            compare(separator.x, bar.width - 1)
+            compare(separator.height, bar.height)
+        }
+    }
+
     function test_horizontalSeparator() {
         const bar = createTemporaryObject(barComponent, testCase, { orientation: Qt.Horizontal, width: 200, height: 10 })
         const separator = bar.background.children[0]
