@@ -98,6 +98,12 @@ QtObject {
         return mirrored ? control.width - indicatorWidth - control.rightPadding : control.leftPadding
     }
 
+    // The spacing a toggle's content keeps beside its indicator: none while there is no label
+    // or icon to keep it for.
+    function toggleContentSpacing(control: T.AbstractButton): real {
+        return showsTextOrIcon(control) ? control.spacing : 0
+    }
+
     // Mnemonic shortcut rule. A control states its attached Tesra.MnemonicData (enabled,
     // controlType, label) and calls this from its Tesra.MnemonicData.onSequenceChanged; the
     // Shortcut is made on the first key the framework gives it, so that the many controls

@@ -30,10 +30,13 @@ T.RadioButton {
 
     indicator: Impl.RadioIndicator {
         control: control
+        // Centred while the control shows neither text nor icon.
+        x: Impl.Units.indicatorX(control, width, mirrored)
     }
 
     contentItem: Impl.InlineIconLabelContent {
         control: control
+        spacing: Impl.Units.toggleContentSpacing(control)
         text: control.Tesra.MnemonicData.richTextLabel
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         // The indicator stands at the start. Finding that out from its position would feed the

@@ -25,11 +25,14 @@ T.SwitchDelegate {
     // At the trailing edge, opposite to where a check box has it.
     indicator: Impl.SwitchIndicator {
         control: control
+        // Centred while the control shows neither text nor icon.
+        x: Impl.Units.indicatorX(control, width, mirrored)
         mirrored: !control.mirrored
     }
 
     contentItem: Impl.IconLabelContent {
         control: control
+        spacing: Impl.Units.toggleContentSpacing(control)
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         // The indicator stands at the trailing edge. Finding that out from its position would
         // feed the delegate's width back into its own implicit width.

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Coravel.Testing
 import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
 
 // Every control the style has, in its common states, both directions and a scheme switch: no
-// warning may come out of any of them. New controls are picked up from the module's qmldir.
+// warning may come out of any of them; and every one against the rules that tools and Qt's
+// templates rely on. New controls are picked up from the module's qmldir.
 TestCase {
     id: testCase
     name: "EveryControl"
@@ -80,5 +83,99 @@ TestCase {
         exercise(control, data)
         control.destroy()
         wait(0)
+    }
+
+    // Conformance with Qt's own styles. Each rule runs over every placed control of the module
+    // and skips those it does not concern.
+    function placedTypes_data() {
+        let rows = []
+        for (const type of TestSupport.moduleTypes("org.orvik.coravel")) {
+            if (notPlaced.indexOf(type) < 0)
+                rows.push({ tag: type, type: type })
+        }
+        return rows
+    }
+
+    function placed(type) {
+        const control = createTemporaryQmlObject("import QtQuick.Controls\n" + type + " {}", stage)
+        verify(control)
+        return control
+    }
+
+    function iconLabelContent(control) {
+        if (!("text" in control) || !("icon" in control) || !(control.contentItem instanceof Impl.IconLabelLayout))
+            skip("no icon-and-label content")
+        return control.contentItem
+    }
+
+    function isToggle(control) {
+        return control instanceof T.CheckBox || control instanceof T.RadioButton || control instanceof T.Switch
+            || control instanceof T.CheckDelegate || control instanceof T.RadioDelegate
+            || control instanceof T.SwitchDelegate
+    }
+
+    function test_implicitWidthWithoutIcon_data() {
+        return placedTypes_data()
+    }
+
+    // Spacing adds nothing until there is an icon beside the label.
+    function test_implicitWidthWithoutIcon(data) {
+        const control = placed(data.type)
+        const content = iconLabelContent(control)
+        control.text = "Save"
+        const label = Array.from(content.children).find(child => child instanceof Text && child.visible)
+        verify(label !== undefined)
+        compare(content.implicitWidth - content.leftPadding - content.rightPadding, Math.ceil(label.implicitWidth))
+    }
+
+    function test_emptyToggleCentred_data() {
+        let rows = []
+        for (const row of placedTypes_data()) {
+            rows.push(row)
+            rows.push({ tag: row.tag + ", right to left", type: row.type, rtl: true })
+        }
+        return rows
+    }
+
+    // Without text and icon a toggle's indicator stands in the middle of its padding box, and
+    // its implicit width keeps no spacing for the label that is not there.
+    function test_emptyToggleCentred(data) {
+        stage.LayoutMirroring.enabled = data.rtl === true
+        const control = placed(data.type)
+        if (!isToggle(control))
+            skip("not a toggle")
+        const indicator = control.indicator
+        compare(control.implicitWidth, Math.max(control.implicitBackgroundWidth + control.leftInset + control.rightInset,
+                                                indicator.implicitWidth + control.leftPadding + control.rightPadding))
+        control.width = 200
+        control.height = 60
+        compare(indicator.x, control.leftPadding + (control.availableWidth - indicator.width) / 2)
+        compare(indicator.y, control.topPadding + (control.availableHeight - indicator.height) / 2)
+    }
+
+    // The template maps a drag through the indicator's geometry: dragged to the middle of the
+    // control, a text-less switch stands half-way, whatever its paddings.
+    function test_switchDraggedToItsMiddle_data() {
+        return [
+            { tag: "switch", type: "Switch", props: "" },
+            { tag: "switch delegate, paddings of 100", type: "SwitchDelegate", props: "leftPadding: 100; rightPadding: 100" },
+        ]
+    }
+
+    function test_switchDraggedToItsMiddle(data) {
+        const control = createTemporaryQmlObject("import QtQuick.Controls\n" + data.type + " { width: 300; "
+                                                 + data.props + " }", stage)
+        const indicator = control.indicator
+        compare(indicator.x + indicator.width / 2, control.width / 2)
+        const y = indicator.y + indicator.height / 2
+        // From the control's start edge, so that the drag is well past the drag threshold.
+        const start = 4
+        mousePress(control, start, y)
+        for (let x = start; x < control.width / 2; x += 4)
+            mouseMove(control, x, y, -1, Qt.LeftButton)
+        mouseMove(control, control.width / 2, y, -1, Qt.LeftButton)
+        verify(control.pressed)
+        fuzzyCompare(control.position, 0.5, 0.01)
+        mouseRelease(control, control.width / 2, y)
     }
 }

@@ -161,15 +161,16 @@ TestCase {
         return mirroredRows()
     }
 
-    // Nothing but the indicator: no label, no mnemonic, and no room beyond the indicator's.
+    // Nothing but the indicator: no label, no mnemonic, no room beyond the indicator's (no
+    // spacing for a label that is not there), and the indicator in the middle.
     function test_withoutText(data) {
         const control = createTemporaryObject(data.component, data.rtl ? rtlArea : ltrArea)
         const indicator = control.indicator
         verify(!control.contentItem.hasLabel)
         compare(control.Tesra.MnemonicData.sequence, "")
-        compare(control.implicitWidth, indicator.width + control.spacing + 2 * Tesra.Units.mediumSpacing)
-        verify(indicator.x >= control.leftPadding)
-        verify(indicator.x + indicator.width <= control.width - control.rightPadding)
+        compare(control.implicitWidth, indicator.width + 2 * Tesra.Units.mediumSpacing)
+        control.width = 120
+        compare(indicator.x, control.leftPadding + (control.availableWidth - indicator.width) / 2)
     }
 
     // Keyboard focus underlines the label, on whichever side the label is.
