@@ -48,6 +48,7 @@ TestCase {
     function cleanup() {
         Tesra.Settings.reset()
         Tesra.Units.reset()
+        Qt.styleHints.useHoverEffects = false // qmllint disable type
     }
 
     function create(properties) {
@@ -122,6 +123,23 @@ TestCase {
         const vertical = create({ orientation: Qt.Vertical })
         compare(vertical.implicitWidth, Impl.Units.inlineControlHeight + 2 * Tesra.Units.mediumSpacing)
         compare(vertical.implicitHeight, 200)
+    }
+
+    // Hover follows the platform's hint; a hovered slider's handle takes the focus colour.
+    function test_hover() {
+        Qt.styleHints.useHoverEffects = true // qmllint disable type
+        const slider = create({ value: 0.5 })
+        verify(slider.hoverEnabled)
+        const rest = String(slider.handle.border.color)
+        mouseMove(slider, slider.width / 2, slider.height / 2)
+        verify(slider.hovered)
+        tryCompare(slider.handle.border, "color", slider.handle.Tesra.Theme.focusColor)
+        mouseMove(testCase, testCase.width - 5, testCase.height - 5)
+        verify(!slider.hovered)
+        compare(String(slider.handle.border.color), rest)
+        Qt.styleHints.useHoverEffects = false // qmllint disable type
+        const plain = create({})
+        verify(!plain.hoverEnabled)
     }
 
     function test_valueUnderPointer_data() {
