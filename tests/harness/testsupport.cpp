@@ -3,6 +3,7 @@
 #include "theme.h"
 
 #include <QFile>
+#include <QStringListModel>
 
 QObject *TestSupport::tesraTheme(QObject *object) const
 {
@@ -24,4 +25,9 @@ QStringList TestSupport::moduleTypes(const QString &uri) const
             types.append(words.at(0));
     }
     return types;
+}
+
+QObject *TestSupport::stringListModel(const QStringList &strings, QObject *parent) const
+{
+    return new QStringListModel(strings, parent);
 }

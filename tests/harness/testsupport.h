@@ -20,4 +20,8 @@ public:
     // The types a module's qmldir declares, in its order, from the module tree the tests run
     // against.
     Q_INVOKABLE QStringList moduleTypes(const QString &uri) const;
+
+    // A C++ item model of the given strings, as an application hands one to a view; `parent`
+    // owns it.
+    Q_INVOKABLE QObject *stringListModel(const QStringList &strings, QObject *parent) const;
 };

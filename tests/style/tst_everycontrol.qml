@@ -45,7 +45,8 @@ TestCase {
         mouseRelease(control, control.width / 2, control.height / 2)
         if ("checked" in control)
             control.checked = !control.checked
-        if ("highlighted" in control)
+        // A combo box's highlighted is a signal.
+        if ("highlighted" in control && typeof control.highlighted !== "function")
             control.highlighted = true
         if ("flat" in control)
             control.flat = true
