@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The frame of a combo box: fill, outline, one-pixel shadow and focus ring. A combo box's
 // highlighted is a signal about its popup list, so it plays no part here.

@@ -1,6 +1,6 @@
 import QtQuick
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The current row of a menu or combo box list, in the selection colours. The list view sizes
 // and moves it; only the list's outer corners are rounded.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The highlight behind a menu item, while it is pressed or highlighted and until its colours
 // have faded. Lists that draw their own highlight never show it.
