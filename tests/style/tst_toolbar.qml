@@ -25,15 +25,22 @@ TestCase {
         Tesra.Theme.inherit: false
         LayoutMirroring.childrenInherit: true
     }
+    // Reference colours of the two sets, with a line drawn in each.
     Item {
         id: headerSet
         Tesra.Theme.colorSet: Tesra.Theme.Header
         Tesra.Theme.inherit: false
+        Tesra.Separator {
+            id: headerLine
+        }
     }
     Item {
         id: windowSet
         Tesra.Theme.colorSet: Tesra.Theme.Window
         Tesra.Theme.inherit: false
+        Tesra.Separator {
+            id: windowLine
+        }
     }
 
     Component {
@@ -113,6 +120,8 @@ TestCase {
         const set = footer ? windowSet : headerSet
         compare(bar.Tesra.Theme.colorSet, footer ? Tesra.Theme.Window : Tesra.Theme.Header)
         compare(bar.background.color, set.Tesra.Theme.backgroundColor, what + ": fill")
+        // The line is drawn in the bar's own colours, not in those around it.
+        compare(separator.color, (footer ? windowLine : headerLine).color, what + ": line colour")
     }
 
     function test_position_data() {
