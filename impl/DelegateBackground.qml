@@ -15,7 +15,9 @@ Rectangle {
     // and for delegates of bound components without required properties, there are none and
     // nothing alternates.
     // The table view is looked up only for odd rows of a table: the attached object it takes
-    // would otherwise be made for every delegate.
+    // would otherwise be made for every delegate. row comes from the view's context, which the
+    // linter cannot see (scripts/lint).
+    // qmllint disable unqualified
     readonly property bool useAlternatingColors: {
         if (typeof row === "number" && row % 2 === 1) {
             const table = control.TableView.view
@@ -24,6 +26,7 @@ Rectangle {
         }
         return control.Tesra.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 === 1
     }
+    // qmllint enable unqualified
     readonly property color hoverColor: Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)
     readonly property color highlightColor: control.Tesra.Theme.highlightColor
     readonly property color normalColor: useAlternatingColors ? control.Tesra.Theme.alternateBackgroundColor
