@@ -5,9 +5,12 @@
 #include "fuzzinput.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 
 #include <cmath>
@@ -34,15 +37,36 @@ Text {
 const char controlSource[] = R"(import QtQuick.Templates as T
 T.Button {})";
 
+// The one thing the layout reads from the framework, the duration of its label's glide. Without
+// the module every glide would compile its lookup anew.
+const char unitsSource[] = R"(pragma Singleton
+import QtQml
+QtObject { property int shortDuration: 100 }
+)";
+
 struct Fixture
 {
+    QTemporaryDir modules;
     QQmlEngine engine;
     QQmlComponent icon { &engine };
     QQmlComponent label { &engine };
     QQmlComponent control { &engine };
 
+    static void write(const QString &path, const QByteArray &contents)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+            qFatal("iconlabellayout fuzzer: cannot write %s", qPrintable(path));
+    }
+
     Fixture()
     {
+        const QString tesra = modules.filePath(QStringLiteral("org/orvik/tesra"));
+        if (!modules.isValid() || !QDir().mkpath(tesra))
+            qFatal("iconlabellayout fuzzer: no temporary directory for the framework's units");
+        write(tesra + QStringLiteral("/qmldir"), "module org.orvik.tesra\nsingleton Units 1.0 Units.qml\n");
+        write(tesra + QStringLiteral("/Units.qml"), unitsSource);
+        engine.addImportPath(modules.path());
         icon.setData(iconSource, QUrl::fromLocalFile(QStringLiteral("/icon.qml")));
         label.setData(labelSource, QUrl::fromLocalFile(QStringLiteral("/label.qml")));
         control.setData(controlSource, QUrl::fromLocalFile(QStringLiteral("/control.qml")));
