@@ -16,7 +16,7 @@ QtObject {
         Click, // runs the control's action, or emits clicked
         Toggle, // toggle()
         Check, // checks, never unchecks
-        ToggleOrClick // toggle() when checkable, else emits clicked
+        ToggleOrClick // like a click: runs the action, or moves the check state on and emits clicked
     }
 
     property int smallBorder: 1
@@ -138,12 +138,21 @@ QtObject {
                     if (!control.checked)
                         control.toggle()
                     break
-                case Units.ToggleOrClick:
-                    if (control.checkable)
+                case Units.ToggleOrClick: {
+                    // Like a click (menu items): an action runs once, toggling itself but never
+                    // unchecking the checked action of an exclusive group, and the template
+                    // then emits clicked; a menu item reports that as triggered, which closes
+                    // its menu. Without an action the check state moves on as a click's does.
+                    if (control.action !== null) {
+                        control.action.trigger(control)
+                        break
+                    }
+                    var group = control.T.ButtonGroup.group
+                    if (control.checkable && !(control.checked && (control.autoExclusive || (group ? group.exclusive : false))))
                         control.toggle()
-                    else
-                        control.clicked()
+                    control.clicked()
                     break
+                }
                 default:
                     // A control driven by an action runs it, and the template then emits
                     // clicked itself.

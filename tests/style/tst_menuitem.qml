@@ -237,7 +237,7 @@ TestCase {
         return [{ tag: "plain", checkable: false }, { tag: "checkable", checkable: true }]
     }
 
-    // Alt plus the marked letter triggers a plain item and toggles a checkable one.
+    // Alt plus the marked letter clicks the item: a checkable one toggles as well.
     function test_mnemonic(data) {
         const item = createTemporaryObject(itemComponent, canvas, { text: "Open", checkable: data.checkable })
         tryVerify(() => item.Tesra.MnemonicData.sequence !== "")
@@ -245,13 +245,98 @@ TestCase {
         const sequence = item.Tesra.MnemonicData.sequence
         compare(sequence, "Alt+O")
         keyClick(Qt.Key_O, Qt.AltModifier)
-        if (data.checkable) {
-            verify(item.checked)
-            compare(clicks.count, 0)
-        } else {
-            compare(clicks.count, 1)
-        }
+        compare(item.checked, data.checkable)
+        compare(clicks.count, 1)
         compare(item.contentItem.text, item.Tesra.MnemonicData.richTextLabel)
+    }
+
+    Component {
+        id: mnemonicMenuComponent
+        Menu {
+            property alias refresh: refresh
+            property alias wrap: wrap
+            property alias left: left
+            property alias right: right
+            property alias group: group
+            Action {
+                id: refresh
+                text: "Refresh"
+            }
+            Action {
+                id: wrap
+                text: "Wrap lines"
+                checkable: true
+            }
+            ActionGroup {
+                id: group
+            }
+            Action {
+                id: left
+                text: "Align left"
+                checkable: true
+                checked: true
+                ActionGroup.group: group
+            }
+            Action {
+                id: right
+                text: "Centre"
+                checkable: true
+                ActionGroup.group: group
+            }
+            MenuItem {
+                text: "Plain"
+            }
+            MenuItem {
+                text: "Ruler"
+                checkable: true
+            }
+            MenuItem {
+                text: "Numbers"
+                checkable: true
+                autoExclusive: true
+                checked: true
+            }
+        }
+    }
+
+    // On an open menu, Alt plus an item's letter does what a click on it does: its action runs
+    // once, a checkable item moves its check state on (the checked item of an exclusive group
+    // stays checked), and the item reports triggered, which closes the menu.
+    function test_mnemonicInMenu_data() {
+        return [
+            { tag: "action", index: 0, key: Qt.Key_R, checked: false },
+            { tag: "checkable action", index: 1, key: Qt.Key_W, checked: true },
+            { tag: "checked action of an exclusive group", index: 2, key: Qt.Key_A, checked: true, left: true },
+            { tag: "other action of an exclusive group", index: 3, key: Qt.Key_C, checked: true, left: false },
+            { tag: "plain", index: 4, key: Qt.Key_P, checked: false },
+            { tag: "checkable", index: 5, key: Qt.Key_U, checked: true },
+            { tag: "checked, exclusive", index: 6, key: Qt.Key_N, checked: true },
+        ]
+    }
+
+    function test_mnemonicInMenu(data) {
+        const menu = createTemporaryObject(mnemonicMenuComponent, canvas)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const item = menu.itemAt(data.index)
+        tryVerify(() => item.Tesra.MnemonicData.sequence !== "")
+        compare(item.Tesra.MnemonicData.sequence, "Alt+" + String.fromCharCode(data.key))
+        const triggered = createTemporaryObject(spyComponent, testCase, { target: item, signalName: "triggered" })
+        const actionTriggered = item.action
+            ? createTemporaryObject(spyComponent, testCase, { target: item.action, signalName: "triggered" }) : null
+        keyClick(data.key, Qt.AltModifier)
+        compare(triggered.count, 1)
+        if (actionTriggered)
+            compare(actionTriggered.count, 1)
+        compare(item.checked, data.checked)
+        if (item.action)
+            compare(item.action.checked, data.checked)
+        if (data.left !== undefined) {
+            compare(menu.left.checked, data.left)
+            compare(menu.right.checked, !data.left)
+            compare(menu.group.checkedAction, data.left ? menu.left : menu.right)
+        }
+        tryCompare(menu, "visible", false)
     }
 
     // The action's shortcut stands at the end edge and never over the label, even when the
