@@ -7,11 +7,16 @@ Impl.IconLabelContent {
     id: root
 
     Loader {
+        // Never over the icon and label. Read from the label itself: the loader's own implicit
+        // width follows it while the label is being made, when placing the loader would start
+        // over from within.
+        readonly property real shownWidth: Math.min(item ? (item as Item).implicitWidth : 0,
+                                                     Math.max(0, root.width - root.implicitWidth - root.spacing))
+
         // Inside the end padding edge; when mirrored the end is the left, padded by rightPadding.
-        x: root.mirrored ? root.rightPadding : root.width - width - root.rightPadding
+        x: root.mirrored ? root.rightPadding : root.width - shownWidth - root.rightPadding
         y: root.labelRect.y
-        // Never over the icon and label.
-        width: Math.min(implicitWidth, Math.max(0, root.width - root.implicitWidth - root.spacing))
+        width: shownWidth
         active: {
             const action = root.control.action
             return Qt.styleHints.showShortcutsInContextMenus && action !== null && action.hasOwnProperty("shortcut")
@@ -27,17 +32,28 @@ Impl.IconLabelContent {
             anchors.right: parent.right
             anchors.top: parent.top
 
-            text: shortcut.nativeText
+            text: nativeShortcut.nativeText
             font: root.font
             color: root.color
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
 
-            // Turns the action's sequence into its native text; it holds the sequence only
-            // while shown, so a closed menu keeps no extra shortcut.
+            // The action's shortcut is a key sequence or a standard key, which may have several
+            // bindings; the action answers to the first, so that one is shown. A disabled action
+            // turns either form into that sequence and claims no key (a Shortcut given a
+            // standard key of several bindings warns). It holds the shortcut only while shown,
+            // so a closed menu keeps none.
+            T.Action {
+                enabled: false
+                shortcut: shortcutLabel.visible && root.control.action !== null ? root.control.action.shortcut : undefined
+                onShortcutChanged: sequence => nativeShortcut.sequence = sequence
+            }
+            // Turns the sequence into its native text. Disabled: the action owns the key, and a
+            // second shortcut on it would make the key ambiguous, so that it did nothing while
+            // the menu is open.
             Shortcut {
-                id: shortcut
-                sequence: shortcutLabel.visible && root.control.action !== null ? root.control.action.shortcut : ""
+                id: nativeShortcut
+                enabled: false
             }
         }
         // qmllint enable unqualified

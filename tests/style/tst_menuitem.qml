@@ -371,6 +371,83 @@ TestCase {
         compare(menu.contentItem.implicitWidth, item.implicitWidth)
     }
 
+    Component {
+        id: shortcutMenuComponent
+        Menu {
+            property alias action: action
+            Action {
+                id: action
+                text: "Undo typing"
+            }
+            MenuItem {
+                text: "Open"
+            }
+        }
+    }
+
+    // The shortcut text takes the first binding of a standard key of several, a plain sequence
+    // as it stands, and nothing without a shortcut; no state of the menu warns, and the action's
+    // key still runs it while the menu shows the text.
+    function test_shortcutKinds_data() {
+        return [
+            // Qt 6.4's qmllint does not know StandardKey.
+            { tag: "standard key of several bindings", shortcut: StandardKey.Undo, text: "Ctrl+Z", key: Qt.Key_Z }, // qmllint disable unqualified
+            { tag: "sequence", shortcut: "Ctrl+S", text: "Ctrl+S", key: Qt.Key_S },
+            { tag: "none", shortcut: undefined, text: "" },
+        ]
+    }
+
+    function test_shortcutKinds(data) {
+        Qt.styleHints.showShortcutsInContextMenus = true // qmllint disable type
+        const menu = createTemporaryObject(shortcutMenuComponent, canvas)
+        if (data.shortcut !== undefined)
+            menu.action.shortcut = data.shortcut
+        const triggered = createTemporaryObject(spyComponent, testCase, { target: menu.action, signalName: "triggered" })
+        function shortcutLabel() {
+            const content = menu.itemAt(0).contentItem
+            for (let i = 0; i < content.children.length; ++i) {
+                if (content.children[i] instanceof Loader)
+                    return content.children[i].item
+            }
+            return null
+        }
+        // Highlighted and pressed, then clicked; then by the action's own key, which the menu's
+        // text must not take from it.
+        for (let round = 0; round < 2; ++round) {
+            menu.open()
+            tryCompare(menu, "opened", true)
+            const label = shortcutLabel()
+            compare(label ? label.text : "", data.text)
+            const item = menu.itemAt(0)
+            menu.currentIndex = 0
+            compare(label ? label.text : "", data.text)
+            if (round === 0) {
+                mousePress(item)
+                compare(label ? label.text : "", data.text)
+                mouseRelease(item)
+                compare(triggered.count, 1)
+            } else if (data.key === undefined) {
+                menu.close()
+            } else {
+                keyClick(data.key, Qt.ControlModifier)
+                compare(triggered.count, 2)
+            }
+            tryCompare(menu, "visible", false)
+            // Closed, the label holds no sequence.
+            if (label)
+                compare(label.text, "")
+        }
+        // The shortcut and the action change while the menu is open.
+        menu.open()
+        tryCompare(menu, "opened", true)
+        menu.action.shortcut = StandardKey.Copy // qmllint disable unqualified
+        tryVerify(() => shortcutLabel() && shortcutLabel().text === "Ctrl+C")
+        menu.action.shortcut = "Ctrl+Shift+K"
+        compare(shortcutLabel().text, "Ctrl+Shift+K")
+        menu.itemAt(0).action = null
+        verify(!shortcutLabel())
+    }
+
     // The texts of a menu start at one x, whatever each item shows, and the room goes once
     // the item that needed it is hidden.
     function test_alignedInMenu_data() {
