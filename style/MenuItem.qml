@@ -35,8 +35,14 @@ T.MenuItem {
     // their height for it.
     height: visible || (parent ? !parent.visible : false) ? implicitHeight : 0
 
-    Tesra.Theme.colorSet: down || highlighted ? Tesra.Theme.Button : -1
-    Tesra.Theme.inherit: !background || (!background.visible && !highlighted && !down)
+    // Where the list's own highlight marks the item (the style's menus and combo box popups),
+    // its background stays hidden and its text and icon stand on the highlight's fill, which
+    // is in the Selection colours: they take the Selection set, whose text is readable there.
+    readonly property bool __onListHighlight: (down || highlighted) && ListView.isCurrentItem
+        && (ListView.view ? ListView.view.highlight !== null : false)
+
+    Tesra.Theme.colorSet: __onListHighlight ? Tesra.Theme.Selection : down || highlighted ? Tesra.Theme.Button : -1
+    Tesra.Theme.inherit: !__onListHighlight && (!background || (!background.visible && !highlighted && !down))
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

@@ -265,7 +265,7 @@ TestCase {
         verify(list.highlightItem)
         tryCompare(list.highlightItem, "y", menu.itemAt(0).y)
         verify(!menu.itemAt(0).background.visible)
-        compare(menu.itemAt(0).Tesra.Theme.colorSet, Tesra.Theme.Button)
+        compare(menu.itemAt(0).Tesra.Theme.colorSet, Tesra.Theme.Selection)
         verify(menu.itemAt(2).Tesra.Theme.inherit)
     }
 
@@ -281,6 +281,117 @@ TestCase {
         const fill = image.pixel(list.width / 2, item.height - 3)
         const expected = list.highlightItem.Tesra.Theme.alternateBackgroundColor
         verify(Pixels.near(fill, expected, Pixels.blended), Pixels.describe("highlight", fill, expected))
+    }
+
+    Component {
+        id: iconMenuComponent
+        Menu {
+            MenuItem {
+                text: "Refresh"
+                icon.name: "document-revert"
+            }
+            MenuItem {
+                text: "Open"
+                icon.name: "document-open"
+            }
+        }
+    }
+
+    Component {
+        id: comboComponent
+        ComboBox {
+            x: 20
+            y: 20
+            model: ["Refresh", "Open", "Save"]
+        }
+    }
+
+    Item {
+        id: selectionSet
+        Tesra.Theme.colorSet: Tesra.Theme.Selection
+        Tesra.Theme.inherit: false
+    }
+
+    // Of the pixels of a rectangle of the image, the one that stands out most from fill.
+    function strongestPixel(image, rect, fill) {
+        let strongest = fill
+        for (let y = Math.ceil(rect.y); y < Math.floor(rect.y + rect.height); ++y) {
+            for (let x = Math.ceil(rect.x); x < Math.floor(rect.x + rect.width); ++x) {
+                const pixel = image.pixel(x, y)
+                if (Pixels.distance(pixel, fill) > Pixels.distance(strongest, fill))
+                    strongest = pixel
+            }
+        }
+        return strongest
+    }
+
+    function luminance(colour) {
+        const c = Qt.color(colour)
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(a)
+        const lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // The list's highlight is in the Selection colours, so the text and icon of the item it
+    // marks are too: readable on it in both schemes. A menu item's own background stays hidden.
+    function test_highlightReadable_data() {
+        return [
+            { tag: "menu, light", combo: false, scheme: "light" },
+            { tag: "menu, dark", combo: false, scheme: "dark" },
+            { tag: "combo box popup, light", combo: true, scheme: "light" },
+            { tag: "combo box popup, dark", combo: true, scheme: "dark" },
+        ]
+    }
+
+    function test_highlightReadable(data) {
+        Tesra.Units.shortDuration = 0
+        Tesra.Settings.colorScheme = data.scheme
+        let menu
+        if (data.combo) {
+            const combo = createTemporaryObject(comboComponent, canvas)
+            mouseClick(combo)
+            menu = combo.popup
+            tryCompare(menu, "opened", true)
+            compare(combo.highlightedIndex, 0)
+        } else {
+            menu = openMenu(iconMenuComponent)
+            keyClick(Qt.Key_Down)
+        }
+        const list = menu.contentItem
+        const item = list.itemAtIndex(0)
+        verify(item.highlighted)
+        tryCompare(list.highlightItem, "y", item.y)
+        verify(!item.background.visible)
+        compare(item.Tesra.Theme.colorSet, Tesra.Theme.Selection)
+        verify(!item.Tesra.Theme.inherit)
+        const other = list.itemAtIndex(1)
+        verify(other.Tesra.Theme.inherit)
+        waitForRendering(list)
+        // The window's image: the popup's own items are not where a grab of them looks.
+        const image = grabImage(canvas)
+        const fill = list.highlightItem.Tesra.Theme.alternateBackgroundColor
+        const text = selectionSet.Tesra.Theme.textColor
+        const content = item.contentItem
+        const labelRect = content.mapToItem(canvas, content.labelRect.x, content.labelRect.y,
+                                            content.labelRect.width, content.labelRect.height)
+        const label = strongestPixel(image, labelRect, fill)
+        verify(Pixels.near(label, text, Pixels.painted), Pixels.describe("label", label, text))
+        verify(contrast(label, fill) >= 4.5, "label " + label + " on " + fill + ": " + contrast(label, fill))
+        if (!data.combo) {
+            const iconRect = content.mapToItem(canvas, content.iconRect.x, content.iconRect.y,
+                                               content.iconRect.width, content.iconRect.height)
+            const icon = strongestPixel(image, iconRect, fill)
+            verify(Pixels.near(icon, text, Pixels.painted), Pixels.describe("icon", icon, text))
+        }
+        // Moved on, the item takes the menu's colours again.
+        keyClick(Qt.Key_Down)
+        tryVerify(() => item.Tesra.Theme.inherit)
+        compare(other.Tesra.Theme.colorSet, Tesra.Theme.Selection)
     }
 
     function test_enterTriggers() {
