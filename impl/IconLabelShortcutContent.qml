@@ -37,6 +37,8 @@ Impl.IconLabelContent {
             color: root.color
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
+            // Short of room, it gives way rather than draw over the label.
+            elide: Text.ElideRight
 
             // The action's shortcut is a key sequence or a standard key, which may have several
             // bindings; the action answers to the first, so that one is shown. A disabled action

@@ -448,6 +448,50 @@ TestCase {
         verify(!shortcutLabel())
     }
 
+    // A menu made narrower than its items: the shortcut gives way and never draws over the label.
+    function test_shortcutInNarrowMenu_data() {
+        return [
+            { tag: "a little short", cut: 10 },
+            { tag: "far too narrow", cut: 120 },
+        ]
+    }
+
+    function test_shortcutInNarrowMenu(data) {
+        Qt.styleHints.showShortcutsInContextMenus = true // qmllint disable type
+        const menu = createMenu(actionMenuComponent, false)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const item = menu.itemAt(0)
+        const content = item.contentItem
+        let loader = null
+        for (let i = 0; i < content.children.length; ++i) {
+            if (content.children[i] instanceof Loader)
+                loader = content.children[i]
+        }
+        tryVerify(() => loader.item && loader.item.text !== "")
+        menu.width = item.implicitWidth + menu.leftPadding + menu.rightPadding - data.cut
+        tryCompare(item, "width", menu.availableWidth)
+        const label = content.labelRect
+        const shortcut = loader.item
+        verify(loader.x >= label.x + label.width, "shortcut at " + loader.x + ", label ends at " + (label.x + label.width))
+        verify(shortcut.contentWidth <= loader.width, "drawn " + shortcut.contentWidth + " wide in " + loader.width)
+        // Drawn: the label looks the same as without the shortcut.
+        waitForRendering(menu.contentItem)
+        const withShortcut = grabImage(canvas)
+        const area = content.mapToItem(canvas, label.x, label.y, label.width, label.height)
+        Qt.styleHints.showShortcutsInContextMenus = false // qmllint disable type
+        verify(!loader.item)
+        compare(content.labelRect, label)
+        waitForRendering(menu.contentItem)
+        const without = grabImage(canvas)
+        for (let y = Math.ceil(area.y); y < Math.floor(area.y + area.height); ++y) {
+            for (let x = Math.ceil(area.x); x < Math.floor(area.x + area.width); ++x) {
+                if (!Pixels.near(withShortcut.pixel(x, y), without.pixel(x, y)))
+                    fail("the shortcut draws over the label at " + x + "," + y)
+            }
+        }
+    }
+
     // The texts of a menu start at one x, whatever each item shows, and the room goes once
     // the item that needed it is hidden.
     function test_alignedInMenu_data() {
