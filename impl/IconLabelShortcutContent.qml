@@ -37,8 +37,10 @@ Impl.IconLabelContent {
             color: root.color
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
-            // Short of room, it gives way rather than draw over the label.
-            elide: Text.ElideRight
+            // Short of room, it gives way rather than draw over the label. Clipped, not elided:
+            // an elided label reports the width it is given as its own, and the room it gets is
+            // worked out from that.
+            clip: true
 
             // The action's shortcut is a key sequence or a standard key, which may have several
             // bindings; the action answers to the first, so that one is shown. A disabled action

@@ -472,9 +472,7 @@ TestCase {
         menu.width = item.implicitWidth + menu.leftPadding + menu.rightPadding - data.cut
         tryCompare(item, "width", menu.availableWidth)
         const label = content.labelRect
-        const shortcut = loader.item
         verify(loader.x >= label.x + label.width, "shortcut at " + loader.x + ", label ends at " + (label.x + label.width))
-        verify(shortcut.contentWidth <= loader.width, "drawn " + shortcut.contentWidth + " wide in " + loader.width)
         // Drawn: the label looks the same as without the shortcut.
         waitForRendering(menu.contentItem)
         const withShortcut = grabImage(canvas)
@@ -490,6 +488,10 @@ TestCase {
                     fail("the shortcut draws over the label at " + x + "," + y)
             }
         }
+        // Wide enough again, it shows whole.
+        Qt.styleHints.showShortcutsInContextMenus = true // qmllint disable type
+        menu.width = item.implicitWidth + menu.leftPadding + menu.rightPadding + 50
+        tryVerify(() => loader.item && loader.width === loader.item.implicitWidth && loader.width > 0)
     }
 
     // The texts of a menu start at one x, whatever each item shows, and the room goes once
