@@ -71,6 +71,28 @@ void discardItem(QQuickItem *item)
     item->deleteLater();
 }
 
+// A padding, spacing or size that is not a finite number takes no room: sums of it would come
+// out NaN, and a NaN implicit size never settles.
+qreal orZero(qreal value)
+{
+    return std::isfinite(value) ? value : 0;
+}
+
+// Qt's comparison, except that NaN equals NaN: a geometry that stays NaN has not changed.
+bool sameGeometry(const QRectF &a, const QRectF &b)
+{
+    qreal av[] = { a.x(), a.y(), a.width(), a.height() };
+    qreal bv[] = { b.x(), b.y(), b.width(), b.height() };
+    for (int i = 0; i < 4; ++i) {
+        if (std::isfinite(av[i]) && std::isfinite(bv[i]))
+            continue;
+        if (!(av[i] == bv[i] || (std::isnan(av[i]) && std::isnan(bv[i]))))
+            return false;
+        av[i] = bv[i] = 0;
+    }
+    return QRectF(av[0], av[1], av[2], av[3]) == QRectF(bv[0], bv[1], bv[2], bv[3]);
+}
+
 QString iconSource(const Coravel::QQuickIcon &icon)
 {
     if (!icon.name().isEmpty())
@@ -243,12 +265,12 @@ void IconLabelLayoutPrivate::updateImplicitSize()
 {
     const bool iconCounts = iconItem && hasIcon;
     const bool labelCounts = labelItem && hasLabel;
-    const qreal iw = iconCounts ? iconItem->implicitWidth() : 0;
-    const qreal ih = iconCounts ? iconItem->implicitHeight() : 0;
+    const qreal iw = iconCounts ? orZero(iconItem->implicitWidth()) : 0;
+    const qreal ih = iconCounts ? orZero(iconItem->implicitHeight()) : 0;
     // Rounded up so that a text is never elided by a fraction of a pixel.
-    const qreal lw = labelCounts ? std::ceil(labelItem->implicitWidth()) : 0;
-    const qreal lh = labelCounts ? std::ceil(labelItem->implicitHeight()) : 0;
-    const qreal s = iconCounts && labelCounts && iw > 0 ? spacing : 0;
+    const qreal lw = labelCounts ? std::ceil(orZero(labelItem->implicitWidth())) : 0;
+    const qreal lh = labelCounts ? std::ceil(orZero(labelItem->implicitHeight())) : 0;
+    const qreal s = iconCounts && labelCounts && iw > 0 ? orZero(spacing) : 0;
 
     qreal contentWidth;
     qreal contentHeight;
@@ -266,19 +288,16 @@ void IconLabelLayoutPrivate::updateImplicitSize()
         contentHeight = qMax(lh, ih);
         break;
     }
-    q->setImplicitSize(contentWidth + leftPadding + rightPadding, contentHeight + topPadding + bottomPadding);
+    // Finite even where huge values add up to an infinity.
+    q->setImplicitSize(orZero(contentWidth + orZero(leftPadding) + orZero(rightPadding)),
+        orZero(contentHeight + orZero(topPadding) + orZero(bottomPadding)));
     updateAvailableSize();
 }
 
 void IconLabelLayoutPrivate::updateAvailableSize()
 {
-    // Written as "less than" so that a NaN passes through and counts as a change every time.
-    qreal width = q->width() - leftPadding - rightPadding;
-    if (width < 0)
-        width = 0;
-    qreal height = q->height() - topPadding - bottomPadding;
-    if (height < 0)
-        height = 0;
+    const qreal width = qMax(orZero(orZero(q->width()) - orZero(leftPadding) - orZero(rightPadding)), qreal(0));
+    const qreal height = qMax(orZero(orZero(q->height()) - orZero(topPadding) - orZero(bottomPadding)), qreal(0));
     if (!(width == availableWidth)) {
         availableWidth = width;
         Q_EMIT q->availableWidthChanged();
@@ -291,7 +310,7 @@ void IconLabelLayoutPrivate::updateAvailableSize()
 
 QRectF IconLabelLayoutPrivate::availableBox() const
 {
-    return QRectF(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
+    return QRectF(orZero(mirrored ? rightPadding : leftPadding), orZero(topPadding), availableWidth, availableHeight);
 }
 
 QRectF IconLabelLayoutPrivate::alignedRect(qreal width, qreal height, const QRectF &box) const
@@ -339,7 +358,8 @@ void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
 }
 
 // The shared duration of the framework, read through a small object made once per engine: the
-// label's own glide is the only reader, and only once it moves.
+// label's own glide is the only reader, and only once it moves. Where the framework cannot be
+// had, a plain object stands in, without a duration, so that the failure is met once too.
 int IconLabelLayoutPrivate::glideDuration() const
 {
     QQmlEngine *engine = qmlEngine(q);
@@ -353,11 +373,10 @@ int IconLabelLayoutPrivate::glideDuration() const
                           "import org.orvik.tesra as Tesra\n"
                           "QtObject { readonly property int duration: Tesra.Units.shortDuration }\n",
             QUrl());
-        if (!component.isReady())
-            return 0;
-        units = component.create();
+        if (component.isReady())
+            units = component.create();
         if (!units)
-            return 0;
+            units = new QObject;
         units->setParent(engine);
         units->setObjectName(name);
     }
@@ -426,13 +445,15 @@ void IconLabelLayoutPrivate::layout()
     switch (display) {
     case IconLabelLayout::IconOnly:
         if (iconItem) {
-            setIconRect(alignedRect(qMin(iconItem->implicitWidth(), aw), qMin(iconItem->implicitHeight(), ah), box));
+            setIconRect(alignedRect(
+                qMin(orZero(iconItem->implicitWidth()), aw), qMin(orZero(iconItem->implicitHeight()), ah), box));
             placeItem(iconItem, iconRect, iconPlaced);
         }
         break;
     case IconLabelLayout::TextOnly:
         if (labelItem) {
-            setLabelRect(alignedRect(qMin(labelItem->implicitWidth(), aw), qMin(labelItem->implicitHeight(), ah), box));
+            setLabelRect(alignedRect(
+                qMin(orZero(labelItem->implicitWidth()), aw), qMin(orZero(labelItem->implicitHeight()), ah), box));
             placeLabel(labelRect);
         }
         break;
@@ -441,16 +462,16 @@ void IconLabelLayoutPrivate::layout()
         qreal iw = 0;
         qreal ih = 0;
         if (iconItem) {
-            iw = qMin(iconItem->implicitWidth(), aw);
-            ih = qMin(iconItem->implicitHeight(), ah);
+            iw = qMin(orZero(iconItem->implicitWidth()), aw);
+            ih = qMin(orZero(iconItem->implicitHeight()), ah);
         }
         qreal lw = 0;
         qreal lh = 0;
         qreal s = 0;
         if (labelItem) {
-            s = iw <= 0 || ih <= 0 ? 0 : spacing;
-            lw = qMin(labelItem->implicitWidth(), aw);
-            lh = qMin(labelItem->implicitHeight(), ah - ih - s);
+            s = iw <= 0 || ih <= 0 ? 0 : orZero(spacing);
+            lw = qMin(orZero(labelItem->implicitWidth()), aw);
+            lh = qMin(orZero(labelItem->implicitHeight()), ah - ih - s);
         }
         const QRectF content = alignedRect(qMax(lw, iw), lh + s + ih, box);
         const qreal centerX = content.x() + content.width() * 0.5;
@@ -467,16 +488,16 @@ void IconLabelLayoutPrivate::layout()
         qreal iw = 0;
         qreal ih = 0;
         if (iconItem) {
-            iw = qMin(iconItem->implicitWidth(), aw);
-            ih = qMin(iconItem->implicitHeight(), ah);
+            iw = qMin(orZero(iconItem->implicitWidth()), aw);
+            ih = qMin(orZero(iconItem->implicitHeight()), ah);
         }
         qreal lw = 0;
         qreal lh = 0;
         qreal s = 0;
         if (labelItem) {
-            s = iw <= 0 || ih <= 0 ? 0 : spacing;
-            lw = qMin(labelItem->implicitWidth(), aw - iw - s);
-            lh = qMin(labelItem->implicitHeight(), ah);
+            s = iw <= 0 || ih <= 0 ? 0 : orZero(spacing);
+            lw = qMin(orZero(labelItem->implicitWidth()), aw - iw - s);
+            lh = qMin(orZero(labelItem->implicitHeight()), ah);
         }
         const QRectF content = alignedRect(iw + s + lw, qMax(lh, ih), box);
         const qreal centerY = content.y() + content.height() * 0.5;
@@ -584,9 +605,10 @@ void IconLabelLayoutPrivate::applyDisplay(IconLabelLayout::Display value)
 // The control's icon, except for the fields the layout's user wrote.
 void IconLabelLayoutPrivate::followIcon()
 {
-    if (!control)
+    const QQuickAbstractButton *button = this->button();
+    if (!button)
         return;
-    const QQuickIcon source = control->icon();
+    const QQuickIcon source = button->icon();
     Coravel::QQuickIcon value = icon;
     if (!(written & IconName))
         value.setName(source.name());
@@ -605,21 +627,22 @@ void IconLabelLayoutPrivate::followIcon()
 
 void IconLabelLayoutPrivate::followControl()
 {
-    if (!control)
+    const QQuickAbstractButton *button = this->button();
+    if (!button)
         return;
     if ((written & (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
         != (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
         followIcon();
     if (!(written & Text))
-        applyText(control->text());
+        applyText(button->text());
     if (!(written & Font))
-        applyFont(control->font());
+        applyFont(button->font());
     if (!(written & Spacing))
-        applySpacing(control->spacing());
+        applySpacing(button->spacing());
     if (!(written & Mirrored))
-        applyMirrored(control->isMirrored());
+        applyMirrored(button->isMirrored());
     if (!(written & DisplayMode))
-        applyDisplay(IconLabelLayout::Display(control->display()));
+        applyDisplay(IconLabelLayout::Display(button->display()));
 }
 
 // Connections only for what the layout still takes from the control; a property written later
@@ -629,44 +652,56 @@ void IconLabelLayoutPrivate::connectControl()
     for (const QMetaObject::Connection &connection : std::as_const(controlConnections))
         QObject::disconnect(connection);
     controlConnections.clear();
-    if (!control)
+    // Each connection reads the button that sent its signal, so it is alive when read.
+    QQuickAbstractButton *button = this->button();
+    if (!button)
         return;
-    QQuickAbstractButton *button = control;
     if ((written & (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
         != (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
         controlConnections.append(connect(button, &QQuickAbstractButton::iconChanged, this, [this] { followIcon(); }));
     if (!(written & Text))
-        controlConnections.append(connect(button, &QQuickAbstractButton::textChanged, this, [this] {
+        controlConnections.append(connect(button, &QQuickAbstractButton::textChanged, this, [this, button] {
             if (!(written & Text))
-                applyText(control->text());
+                applyText(button->text());
         }));
     if (!(written & Font))
-        controlConnections.append(connect(button, &QQuickControl::fontChanged, this, [this] {
+        controlConnections.append(connect(button, &QQuickControl::fontChanged, this, [this, button] {
             if (!(written & Font))
-                applyFont(control->font());
+                applyFont(button->font());
         }));
     if (!(written & Spacing))
-        controlConnections.append(connect(button, &QQuickControl::spacingChanged, this, [this] {
+        controlConnections.append(connect(button, &QQuickControl::spacingChanged, this, [this, button] {
             if (!(written & Spacing))
-                applySpacing(control->spacing());
+                applySpacing(button->spacing());
         }));
     if (!(written & Mirrored))
-        controlConnections.append(connect(button, &QQuickControl::mirroredChanged, this, [this] {
+        controlConnections.append(connect(button, &QQuickControl::mirroredChanged, this, [this, button] {
             if (!(written & Mirrored))
-                applyMirrored(control->isMirrored());
+                applyMirrored(button->isMirrored());
         }));
     if (!(written & DisplayMode))
-        controlConnections.append(connect(button, &QQuickAbstractButton::displayChanged, this, [this] {
+        controlConnections.append(connect(button, &QQuickAbstractButton::displayChanged, this, [this, button] {
             if (!(written & DisplayMode))
-                applyDisplay(IconLabelLayout::Display(control->display()));
+                applyDisplay(IconLabelLayout::Display(button->display()));
         }));
 }
 
-void IconLabelLayoutPrivate::setControl(QQuickAbstractButton *value)
+// Compared as plain objects: a cast of the old control may meet it half destroyed.
+void IconLabelLayoutPrivate::setControl(QObject *value)
 {
     if (control == value)
         return;
+    QObject::disconnect(controlDestroyed);
     control = value;
+    if (value) {
+        // The guard is already clear when this arrives; what the control gave stays shown.
+        controlDestroyed = connect(value, &QObject::destroyed, this, [this] {
+            controlDestroyed = {};
+            control = nullptr;
+            connectControl();
+            Q_EMIT q->controlChanged();
+        });
+    }
     // Before completion the control is read once, in componentComplete.
     if (q->isComponentComplete()) {
         connectControl();
@@ -674,6 +709,11 @@ void IconLabelLayoutPrivate::setControl(QQuickAbstractButton *value)
         q->relayout();
     }
     Q_EMIT q->controlChanged();
+}
+
+QQuickAbstractButton *IconLabelLayoutPrivate::button() const
+{
+    return qobject_cast<QQuickAbstractButton *>(control.data());
 }
 
 IconLabelLayout::IconLabelLayout(QQuickItem *parent)
@@ -944,7 +984,7 @@ bool IconLabelLayout::textUnderIcon() const
 
 QQuickAbstractButton *IconLabelLayout::control() const
 {
-    return d->control;
+    return d->button();
 }
 
 void IconLabelLayout::setControl(QQuickAbstractButton *control)
@@ -987,7 +1027,7 @@ void IconLabelLayout::componentComplete()
 
 void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (newGeometry != oldGeometry) {
+    if (!sameGeometry(newGeometry, oldGeometry)) {
         d->updateAvailableSize();
         relayout();
     }

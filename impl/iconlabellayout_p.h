@@ -72,7 +72,8 @@ public:
     void connectControl();
     void followControl();
     void followIcon();
-    void setControl(QQuickAbstractButton *value);
+    void setControl(QObject *value);
+    QQuickAbstractButton *button() const;
 
     IconLabelLayout *const q;
 
@@ -109,7 +110,10 @@ public:
     QRectF labelPlaced = unplaced();
     bool firstLayoutCompleted = false;
 
-    QPointer<QQuickAbstractButton> control;
+    // Held as a plain object and cast only when read: the layout hears of a new parent while
+    // its old one is being destroyed, when that is no longer a button.
+    QPointer<QObject> control;
+    QMetaObject::Connection controlDestroyed;
     bool controlWritten = false;
     QList<QMetaObject::Connection> controlConnections;
     // What the layout's user wrote, which the control no longer overrides. The icon counts by

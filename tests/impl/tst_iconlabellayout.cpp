@@ -160,7 +160,9 @@ class tst_IconLabelLayout : public QObject
         layout->setTopPadding(2);
         layout->setBottomPadding(4);
         layout->setSpacing(4);
-        layout->setSize(setup.size);
+        // An invalid size leaves the layout to its implicit size.
+        if (setup.size.isValid())
+            layout->setSize(setup.size);
         QQuickIcon icon = icon16(setup.iconName);
         icon.setWidth(setup.iconSize.width());
         icon.setHeight(setup.iconSize.height());
@@ -577,7 +579,8 @@ private Q_SLOTS:
             QCOMPARE(layout->labelRect(), labelRect);
     }
 
-    // Exact comparison: the same value twice emits once, a NaN emits every time.
+    // Exact comparison: the same value twice emits once, a NaN emits every time. A NaN takes no
+    // room, so the available size moves once and then stays as it is for 0.
     void realValues_data()
     {
         QTest::addColumn<QByteArray>("property");
@@ -614,9 +617,142 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 4);
         QVERIFY(std::isnan(metaProperty.read(layout.get()).toReal()));
         if (availableChanged) {
-            QCOMPARE(availableChanged->count(), 4);
-            QVERIFY(std::isnan(mo->property(mo->indexOfProperty(available)).read(layout.get()).toReal()));
+            QCOMPARE(availableChanged->count(), 2);
+            const QMetaProperty availableProperty = mo->property(mo->indexOfProperty(available));
+            const qreal value = availableProperty.read(layout.get()).toReal();
+            QVERIFY(std::isfinite(value));
+            QVERIFY(metaProperty.write(layout.get(), 0.0));
+            QCOMPARE(availableProperty.read(layout.get()).toReal(), value);
+            QCOMPARE(availableChanged->count(), 2);
         }
+    }
+
+    // A padding or spacing that is not a finite number counts as 0, also where the layout takes
+    // its implicit size: a NaN there would change the geometry again on every relayout.
+    void nonFiniteValues_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<qreal>("firstValue");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<qreal>("secondValue");
+
+        const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+        const qreal inf = std::numeric_limits<qreal>::infinity();
+        const int beside = IconLabelLayout::TextBesideIcon;
+        const int under = IconLabelLayout::TextUnderIcon;
+        QTest::newRow("leftPadding NaN") << beside << QByteArray("leftPadding") << nan << QByteArray() << 0.0;
+        QTest::newRow("rightPadding NaN") << beside << QByteArray("rightPadding") << nan << QByteArray() << 0.0;
+        QTest::newRow("topPadding NaN") << beside << QByteArray("topPadding") << nan << QByteArray() << 0.0;
+        QTest::newRow("bottomPadding NaN") << under << QByteArray("bottomPadding") << nan << QByteArray() << 0.0;
+        QTest::newRow("leftPadding infinite") << beside << QByteArray("leftPadding") << inf << QByteArray() << 0.0;
+        QTest::newRow("topPadding -infinite") << under << QByteArray("topPadding") << -inf << QByteArray() << 0.0;
+        QTest::newRow("paddings of both infinities")
+            << beside << QByteArray("leftPadding") << inf << QByteArray("rightPadding") << -inf;
+        QTest::newRow("vertical paddings of both infinities")
+            << under << QByteArray("topPadding") << -inf << QByteArray("bottomPadding") << inf;
+        QTest::newRow("spacing NaN") << beside << QByteArray("spacing") << nan << QByteArray() << 0.0;
+        QTest::newRow("spacing infinite") << under << QByteArray("spacing") << inf << QByteArray() << 0.0;
+        QTest::newRow("spacing -infinite") << beside << QByteArray("spacing") << -inf << QByteArray() << 0.0;
+    }
+
+    void nonFiniteValues()
+    {
+        QFETCH(int, display);
+        QFETCH(QByteArray, first);
+        QFETCH(qreal, firstValue);
+        QFETCH(QByteArray, second);
+        QFETCH(qreal, secondValue);
+
+        Setup setup;
+        setup.display = display;
+        setup.size = QSizeF();
+        const auto layout = createLayout(setup);
+        const auto reference = createLayout(setup);
+        const auto write = [&](IconLabelLayout *target, const QByteArray &name, qreal value) {
+            if (!name.isEmpty())
+                QVERIFY(target->setProperty(name.constData(), value));
+        };
+        write(layout.get(), first, firstValue);
+        write(layout.get(), second, secondValue);
+        write(reference.get(), first, 0.0);
+        write(reference.get(), second, 0.0);
+        // Laid out again with the values in place.
+        layout->relayout();
+
+        for (qreal value : { layout->implicitWidth(), layout->implicitHeight(), layout->width(), layout->height(),
+                 layout->availableWidth(), layout->availableHeight() })
+            QVERIFY(std::isfinite(value));
+        QCOMPARE(layout->implicitWidth(), reference->implicitWidth());
+        QCOMPARE(layout->implicitHeight(), reference->implicitHeight());
+        QCOMPARE(layout->width(), reference->width());
+        QCOMPARE(layout->height(), reference->height());
+        QCOMPARE(layout->availableWidth(), reference->availableWidth());
+        QCOMPARE(layout->availableHeight(), reference->availableHeight());
+        QCOMPARE(layout->iconRect(), reference->iconRect());
+        QCOMPARE(layout->labelRect(), reference->labelRect());
+        QCOMPARE(layout->baselineOffset(), reference->baselineOffset());
+        // The value itself reads back as written.
+        if (std::isnan(firstValue))
+            QVERIFY(std::isnan(layout->property(first.constData()).toReal()));
+        else
+            QCOMPARE(layout->property(first.constData()).toReal(), firstValue);
+    }
+
+    // As a document writes it, left to its implicit size.
+    void nanPaddingFromQml()
+    {
+        auto document = component(R"(import QtQuick
+import org.orvik.coravel.impl as Impl
+Impl.IconLabelLayout {
+    iconComponent: Component { Item { property string source; property color color; property bool cache; property bool firstLayoutCompleted } }
+    text: "Save"
+    leftPadding: NaN
+})");
+        QVERIFY2(document->isReady(), qPrintable(document->errorString()));
+        std::unique_ptr<QObject> object(document->create());
+        auto *layout = qobject_cast<IconLabelLayout *>(object.get());
+        QVERIFY(layout);
+        // No label item without a label component: the padding alone would make the width.
+        QCOMPARE(layout->implicitWidth(), 0.0);
+        QCOMPARE(layout->width(), 0.0);
+        QCOMPARE(layout->availableWidth(), 0.0);
+    }
+
+    // An item whose implicit size is not a finite number takes no room either.
+    void nonFiniteItemSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("NaN") << QStringLiteral("NaN");
+        QTest::newRow("infinite") << QStringLiteral("Infinity");
+        QTest::newRow("-infinite") << QStringLiteral("-Infinity");
+    }
+
+    void nonFiniteItemSize()
+    {
+        QFETCH(QString, size);
+
+        auto label = component(QStringLiteral(R"(import QtQuick
+Item {
+    property string text
+    implicitWidth: %1
+    implicitHeight: %1
+})")
+                                   .arg(size)
+                                   .toUtf8()
+                                   .constData());
+        QVERIFY2(label->isReady(), qPrintable(label->errorString()));
+        auto layout = std::make_unique<IconLabelLayout>();
+        status(layout.get())->classBegin();
+        layout->setLabelComponent(label.get());
+        layout->setText(QStringLiteral("Label"));
+        layout->setLeftPadding(3);
+        layout->setTopPadding(2);
+        status(layout.get())->componentComplete();
+        QCOMPARE(layout->implicitWidth(), 3.0);
+        QCOMPARE(layout->implicitHeight(), 2.0);
+        QCOMPARE(layout->size(), QSizeF(3, 2));
+        QCOMPARE(layout->labelRect(), QRectF(3, 2, 0, 0));
     }
 
     void alignmentCompletes_data()
@@ -934,6 +1070,49 @@ Item {
         QCOMPARE(layout->labelRect().x(), 21.75);
         QVERIFY(label->x() > 21.75);
         QTRY_COMPARE(label->x(), 21.75);
+    }
+
+    // The layout hears of its new parent while its button is being destroyed; what the button
+    // gave stays shown, and nothing reads the button any more.
+    void controlGoes_data()
+    {
+        QTest::addColumn<bool>("asParent");
+        QTest::newRow("parent") << true;
+        QTest::newRow("written") << false;
+    }
+
+    void controlGoes()
+    {
+        QFETCH(bool, asParent);
+
+        auto buttonComponent = component(R"(import QtQuick.Templates as T
+T.AbstractButton { text: "Save"; spacing: 4 })");
+        QVERIFY2(buttonComponent->isReady(), qPrintable(buttonComponent->errorString()));
+        std::unique_ptr<QObject> object(buttonComponent->create());
+        auto *button = qobject_cast<QQuickItem *>(object.get());
+        QVERIFY(button);
+
+        // The layout has no owner but its parent item, so it outlives the button.
+        auto layout = std::make_unique<IconLabelLayout>();
+        status(layout.get())->classBegin();
+        layout->setLabelComponent(labelComponent.get());
+        if (asParent)
+            layout->setParentItem(button);
+        else
+            QVERIFY(layout->setProperty("control", QVariant::fromValue(object.get())));
+        status(layout.get())->componentComplete();
+        QCOMPARE(layout->property("control").value<QObject *>(), object.get());
+        QCOMPARE(layout->text(), QStringLiteral("Save"));
+
+        QSignalSpy controlChanged(layout.get(), SIGNAL(controlChanged()));
+        object.reset();
+        QCOMPARE(controlChanged.count(), 1);
+        QVERIFY(!layout->property("control").value<QObject *>());
+        QVERIFY(!layout->parentItem());
+        QCOMPARE(layout->text(), QStringLiteral("Save"));
+        QCOMPARE(layout->spacing(), 4.0);
+        layout->setText(QStringLiteral("Open"));
+        QCOMPARE(roleItem(layout.get(), "labelItem")->property("text").toString(), QStringLiteral("Open"));
     }
 
     // Built by the engine from a document: the icon group, the enumeration and a real Text.
