@@ -60,6 +60,24 @@ QQuickItem *popupParentItem(const QObject *popup)
     return popup->metaObject()->property(access.parentProperty).read(popup).value<QQuickItem *>();
 }
 
+// Where the way up leaves a popup: the item it is shown from, except that a popup shown in a
+// window's overlay (as drawers are, so that nothing clips them) leads to where it is declared:
+// the nearest item, popup or window among its QObject parents. Null when it is shown nowhere.
+QObject *popupExit(const QObject *popup)
+{
+    QQuickItem *shownFrom = popupParentItem(popup);
+    if (!shownFrom || !shownFrom->inherits("QQuickOverlay"))
+        return shownFrom;
+    for (QObject *ancestor = popup->parent(); ancestor; ancestor = ancestor->parent()) {
+        if (qobject_cast<QQuickItem *>(ancestor) || isPopup(ancestor))
+            return ancestor;
+        if (auto *window = qobject_cast<QQuickWindow *>(ancestor))
+            return window->contentItem();
+    }
+    // Created without a parent: the overlay is all there is.
+    return shownFrom;
+}
+
 QQuickItem *popupItemOf(const QObject *popup)
 {
     const auto children = popup->children();
@@ -101,6 +119,7 @@ public:
     QMetaObject::Connection connect(const Step &step);
     void setParent(TesraAttachedObject *parent);
     void adoptBelow(QQuickItem *item);
+    void adoptPopupsOf(QObject *holder);
     void adoptIn(QObject *object, QQuickItem *item);
 
     TesraAttachedObject *const q;
@@ -145,12 +164,42 @@ TesraAttachedObject *TesraAttachedObjectPrivate::findParent(
         return object == attachee ? nullptr : attachedTo(object);
     };
 
+    // Leaves the popup `from`, which the way up has reached, for the item it leads to; popups
+    // declared in popups are passed through on the way.
+    enum class Exit { Found, Item, Nowhere, Loop };
+    auto leavePopup = [&](QObject *from, QQuickItem **to, TesraAttachedObject **found) {
+        for (QObject *at = from;;) {
+            // A popup declared or shown inside its own content would lead back here.
+            for (const Step &step : std::as_const(*steps)) {
+                if (step.object == at)
+                    return Exit::Loop;
+            }
+            if ((*found = attachedAt(at)))
+                return Exit::Found;
+            steps->append({ at, Watch::PopupParent });
+            QObject *up = popupExit(at);
+            if (!up)
+                return Exit::Nowhere;
+            if (!isPopup(up)) {
+                *to = static_cast<QQuickItem *>(up);
+                return Exit::Item;
+            }
+            at = up;
+        }
+    };
+
     QQuickItem *current = item;
     if (popup) {
-        steps->append({ popup, Watch::PopupParent });
-        current = popupParentItem(popup);
-        if (!current)
+        TesraAttachedObject *found = nullptr;
+        switch (leavePopup(popup, &current, &found)) {
+        case Exit::Found:
+            return found;
+        case Exit::Item:
+            break;
+        case Exit::Nowhere:
+        case Exit::Loop:
             return nullptr;
+        }
         if (TesraAttachedObject *attached = attachedAt(current))
             return attached;
     } else if (auto *window = qobject_cast<QWindow *>(attachee)) {
@@ -170,17 +219,18 @@ TesraAttachedObject *TesraAttachedObjectPrivate::findParent(
     }
 
     for (;;) {
-        QQuickItem *next;
+        QQuickItem *next = nullptr;
         if (QObject *shownPopup = popupOfItem(current)) {
-            // A popup declared inside its own content would lead back here.
-            for (const Step &step : std::as_const(*steps)) {
-                if (step.object == shownPopup)
-                    return nullptr;
+            TesraAttachedObject *found = nullptr;
+            switch (leavePopup(shownPopup, &next, &found)) {
+            case Exit::Found:
+                return found;
+            case Exit::Loop:
+                return nullptr;
+            case Exit::Item:
+            case Exit::Nowhere:
+                break;
             }
-            if (TesraAttachedObject *attached = attachedAt(shownPopup))
-                return attached;
-            steps->append({ shownPopup, Watch::PopupParent });
-            next = popupParentItem(shownPopup);
         } else {
             steps->append({ current, Watch::ItemParent });
             next = current->parentItem();
@@ -241,6 +291,14 @@ void TesraAttachedObjectPrivate::relink(const QObject *known, TesraAttachedObjec
     Steps steps;
     TesraAttachedObject *found = findParent(&steps, known, knownAttached);
     watch(steps);
+    // Popups shown in each other's content lead up to each other, and so may the objects in
+    // them: the one that would close the ring stays out of it and has nothing to follow.
+    for (TesraAttachedObject *above = found; above; above = above->d->parent) {
+        if (above == q) {
+            found = nullptr;
+            break;
+        }
+    }
     if (found)
         found->attach();
     setParent(found);
@@ -265,10 +323,16 @@ void TesraAttachedObjectPrivate::adoptBelow(QQuickItem *below)
     const auto childItems = below->childItems();
     for (QQuickItem *child : childItems)
         adoptIn(child, child);
-    // Popups declared here lead up to this item, wherever they are shown.
-    const auto objects = below->children();
+    adoptPopupsOf(below);
+}
+
+// Popups declared in `holder` that lead up to it: those shown from it, and those shown in the
+// overlay.
+void TesraAttachedObjectPrivate::adoptPopupsOf(QObject *holder)
+{
+    const auto objects = holder->children();
     for (QObject *object : objects) {
-        if (!qobject_cast<QQuickItem *>(object) && isPopup(object) && popupParentItem(object) == below)
+        if (!qobject_cast<QQuickItem *>(object) && isPopup(object) && popupExit(object) == holder)
             adoptIn(object, popupItemOf(object));
     }
 }
@@ -339,6 +403,9 @@ void TesraAttachedObject::adoptChildren()
         d->adoptBelow(below);
     else if (auto *window = qobject_cast<QQuickWindow *>(d->attachee))
         d->adoptBelow(window->contentItem());
+    // Popups declared in a popup's own properties, and shown in the overlay, lead up to it.
+    if (d->popup)
+        d->adoptPopupsOf(d->popup);
 }
 
 void TesraAttachedObject::attach()

@@ -12,8 +12,10 @@ class QQuickItem;
 class TesraAttachedObjectPrivate;
 
 // The way up from an attachee: an item's parent items, then its window; a window's transient
-// parents. A popup's item leads to its popup, and a popup to the item it is declared in
-// (its parent item), not to the overlay it is shown in.
+// parents. A popup's item leads to its popup, and a popup to its parent item; a popup whose
+// parent is a window's overlay leads to the item it is declared in instead (its nearest
+// QObject parent that is an item, a popup or a window), so that it takes the colours of where
+// it is written, not of the window.
 //
 // Linking is lazy: an object takes part only once attach() has been called (when something
 // first reads a value that depends on its parent). Until then it watches nothing and no

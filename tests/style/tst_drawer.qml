@@ -4,9 +4,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
+import "../harness/pixels.js" as Pixels
 
 // Drawers: the one-pixel padding and the separator on the side that faces the content, on
-// every edge, dimmed or not; opening by dragging from the edge and closing by a press outside.
+// every edge, dimmed or not; opening by dragging from the edge and closing by a press outside;
+// the colours of where the drawer is declared, though it is shown in the window's overlay.
 Item {
     id: root
     width: 600
@@ -18,6 +20,40 @@ Item {
             width: 200
             height: 200
         }
+    }
+
+    // A drawer declared inside an item whose colour set is not the window's.
+    Component {
+        id: holderComponent
+        Item {
+            property alias drawer: drawer
+            property int colorSet: Tesra.Theme.View
+            anchors.fill: parent
+            Tesra.Theme.colorSet: colorSet
+            Tesra.Theme.inherit: false
+
+            Drawer {
+                id: drawer
+                width: 200
+                height: 200
+            }
+        }
+    }
+
+    Item {
+        id: viewReference
+        Tesra.Theme.colorSet: Tesra.Theme.View
+        Tesra.Theme.inherit: false
+    }
+    Item {
+        id: selectionReference
+        Tesra.Theme.colorSet: Tesra.Theme.Selection
+        Tesra.Theme.inherit: false
+    }
+    Item {
+        id: windowReference
+        Tesra.Theme.colorSet: Tesra.Theme.Window
+        Tesra.Theme.inherit: false
     }
 
     TestCase {
@@ -74,6 +110,38 @@ Item {
             compare(separatorOf(drawer).y, 0)
             drawer.edge = Qt.RightEdge
             compare(drawer.leftPadding, 1)
+            drawer.close()
+            tryCompare(drawer, "visible", false)
+        }
+
+        function test_colorsOfWhereDeclared_data() {
+            return [
+                { tag: "View", colorSet: Tesra.Theme.View, reference: viewReference },
+                { tag: "Selection", colorSet: Tesra.Theme.Selection, reference: selectionReference },
+            ]
+        }
+
+        // Shown in the overlay, drawn in the declaring item's colours; a scheme switched while
+        // it is open recolours it.
+        function test_colorsOfWhereDeclared(data) {
+            const holder = createTemporaryObject(holderComponent, root, { colorSet: data.colorSet })
+            verify(holder)
+            const drawer = holder.drawer
+            compare(drawer.parent, drawer.Overlay.overlay)
+            drawer.open()
+            tryCompare(drawer, "position", 1)
+            for (let scheme of ["light", "dark", "light"]) {
+                Tesra.Settings.colorScheme = scheme
+                const expected = data.reference.Tesra.Theme.backgroundColor
+                verify(!Qt.colorEqual(expected, windowReference.Tesra.Theme.backgroundColor),
+                    "the set differs from the window's in the " + scheme + " scheme")
+                verify(Qt.colorEqual(drawer.background.color, expected),
+                    Pixels.describe(scheme + ", bound", drawer.background.color, expected))
+                const centre = drawer.background.mapToItem(root, drawer.background.width / 2,
+                    drawer.background.height / 2)
+                const shown = grabImage(root).pixel(Math.round(centre.x), Math.round(centre.y))
+                verify(Pixels.near(shown, expected), Pixels.describe(scheme + ", on screen", shown, expected))
+            }
             drawer.close()
             tryCompare(drawer, "visible", false)
         }

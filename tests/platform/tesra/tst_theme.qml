@@ -262,13 +262,20 @@ TestCase {
         sameColor(testCase.Tesra.Theme.backgroundColor, windowReference.Tesra.Theme.backgroundColor, "top item")
     }
 
-    // A popup declared in `holder`, opened and shown.
-    function openPopup(component, holder) {
-        const popup = createTemporaryObject(component, holder)
+    // A popup declared in `holder`, opened and shown; `inOverlay` shows it from the window's
+    // overlay, as drawers are.
+    function openPopup(component, holder, inOverlay) {
+        const popup = createTemporaryObject(component, holder, inOverlay ? { parent: overlay() } : {})
         verify(popup)
+        if (inOverlay)
+            compare(popup.parent, overlay())
         popup.open()
         tryCompare(popup, "opened", true)
         return popup
+    }
+
+    function overlay() {
+        return testCase.T.Overlay.overlay
     }
 
     function pixelAt(item, x, y) {
@@ -309,14 +316,17 @@ TestCase {
     }
 
     function test_popupInheritsWhereDeclared_data() {
-        return test_popupTheme_data()
+        const rows = test_popupTheme_data()
+        for (const row of test_popupTheme_data())
+            rows.push({ tag: row.tag + " in the overlay", component: row.component, inOverlay: true })
+        return rows
     }
 
     // Colours come from the item the popup is declared in, not from the overlay it is shown
     // in, and follow that item's changes while open.
     function test_popupInheritsWhereDeclared(data) {
         const holder = createTemporaryObject(holderComponent, testCase)
-        const popup = openPopup(data.component, holder)
+        const popup = openPopup(data.component, holder, data.inOverlay)
         verifyPopupColors(popup, viewReference, data.tag)
         holder.Tesra.Theme.colorSet = Tesra.Theme.Button
         verifyPopupColors(popup, buttonReference, data.tag + " after the holder's set changed")
@@ -330,9 +340,16 @@ TestCase {
         verifyPopupColors(popup, selectionReference, data.tag + " opened again")
     }
 
-    function test_toolTipTakesTheTooltipSet() {
+    function test_toolTipTakesTheTooltipSet_data() {
+        return [
+            { tag: "shown from the holder", inOverlay: false },
+            { tag: "in the overlay", inOverlay: true },
+        ]
+    }
+
+    function test_toolTipTakesTheTooltipSet(data) {
         const holder = createTemporaryObject(holderComponent, testCase)
-        const toolTip = openPopup(toolTipComponent, holder)
+        const toolTip = openPopup(toolTipComponent, holder, data.inOverlay)
         verifyPopupColors(toolTip, tooltipReference, "tool tip")
         holder.Tesra.Theme.colorSet = Tesra.Theme.Button
         verifyPopupColors(toolTip, tooltipReference, "tool tip after the holder's set changed")
@@ -350,16 +367,53 @@ TestCase {
         verifyPopupColors(popup, viewReference, "declared in the holder")
         popup.parent = other
         verifyPopupColors(popup, selectionReference, "shown from the other item")
+        // The overlay lends nothing: the item it is declared in counts again.
+        popup.parent = overlay()
+        verifyPopupColors(popup, viewReference, "shown in the overlay")
+        popup.parent = other
+        verifyPopupColors(popup, selectionReference, "shown from the other item again")
         // Without a parent item of its own, a popup falls back to the Window set.
         popup.parent = testCase
         verifyPopupColors(popup, windowReference, "shown from the test window")
     }
 
+    // Moving the item a popup in the overlay is declared in takes the popup along.
+    function test_declaringItemMoves() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const other = createTemporaryObject(holderComponent, testCase)
+        other.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        const plain = createTemporaryObject(plainItemComponent, holder)
+        const popup = openPopup(drawerComponent, plain, true)
+        verifyPopupColors(popup, viewReference, "declared under the holder")
+        plain.parent = other
+        verifyPopupColors(popup, selectionReference, "its item moved under the other item")
+    }
+
+    // Without anything it is declared in, a popup in the overlay takes the window's colours.
+    function test_undeclaredPopupInOverlay() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const popup = createTemporaryObject(popupComponent, null, { parent: overlay() })
+        verify(popup)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        verifyPopupColors(popup, windowReference, "no declaring item")
+        // Shown from an item again, it takes that item's.
+        popup.parent = holder
+        verifyPopupColors(popup, viewReference, "shown from the holder")
+    }
+
+    function test_themeAppearsAbovePopup_data() {
+        return [
+            { tag: "shown from the item", inOverlay: false },
+            { tag: "in the overlay", inOverlay: true },
+        ]
+    }
+
     // A theme that appears on the declaring item after the popup's items resolved takes over,
     // though the popup is shown elsewhere.
-    function test_themeAppearsAbovePopup() {
+    function test_themeAppearsAbovePopup(data) {
         const plain = createTemporaryObject(plainItemComponent, testCase)
-        const popup = openPopup(popupComponent, plain)
+        const popup = openPopup(popupComponent, plain, data.inOverlay)
         verifyPopupColors(popup, windowReference, "no theme around")
         plain.Tesra.Theme.colorSet = Tesra.Theme.View
         plain.Tesra.Theme.inherit = false
@@ -382,6 +436,44 @@ TestCase {
         verifyPopupColors(inner, tooltipReference, "inside the tool tip")
         outer.Tesra.Theme.colorSet = Tesra.Theme.Selection
         verifyPopupColors(inner, selectionReference, "after the outer popup's set changed")
+    }
+
+    function test_nestedPopupsInOverlay_data() {
+        return [
+            { tag: "declared in the content", inContent: true },
+            { tag: "declared in the popup", inContent: false },
+        ]
+    }
+
+    // A popup in the overlay declared in another popup, or in its content, takes that popup's
+    // colours; so does one that appears on the outer popup afterwards.
+    function test_nestedPopupsInOverlay(data) {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const outer = openPopup(popupComponent, holder, true)
+        const inner = openPopup(drawerComponent, data.inContent ? outer.contentItem : outer, true)
+        verifyPopupColors(inner, viewReference, "inside the outer popup")
+        outer.Tesra.Theme.colorSet = Tesra.Theme.Selection
+        outer.Tesra.Theme.inherit = false
+        verifyPopupColors(inner, selectionReference, "after the outer popup took a set")
+        Tesra.Settings.colorScheme = "dark"
+        verifyPopupColors(inner, selectionReference, "in the dark scheme")
+    }
+
+    // Two popups that lead up to each other: one declared in the other's content and shown in
+    // the overlay, the other then shown from the first one's content.
+    function test_popupsInsideEachOther() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const outer = openPopup(popupComponent, holder, true)
+        const inner = openPopup(popupComponent, outer.contentItem, true)
+        verifyPopupColors(inner, viewReference, "before")
+        outer.parent = inner.contentItem
+        for (const popup of [inner, outer]) {
+            sameColor(popup.background.color, windowReference.Tesra.Theme.backgroundColor, "no way out of the ring")
+            sameColor(popup.contentItem.color, windowReference.Tesra.Theme.alternateBackgroundColor, "nor from the content")
+        }
+        outer.parent = overlay()
+        verifyPopupColors(outer, viewReference, "the outer popup back in the overlay")
+        verifyPopupColors(inner, viewReference, "the inner popup, its way out open again")
     }
 
     // A popup shown from inside its own content leads back to itself: nothing to inherit.
@@ -407,6 +499,23 @@ TestCase {
         holder.destroy()
         tryCompare(testCase.children, "length", children - 1)
         sameColor(popup.background.color, windowReference.Tesra.Theme.backgroundColor, "nothing left to inherit")
+    }
+
+    // An open popup in the overlay goes away with the item it is declared in, and the one
+    // declared beside that item stays as it was.
+    function test_declaringItemOfOverlayPopupDestroyed() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const doomed = plainItemComponent.createObject(holder)
+        const popup = openPopup(drawerComponent, doomed, true)
+        const survivor = openPopup(popupComponent, holder, true)
+        verifyPopupColors(popup, viewReference, "before")
+        const shown = overlay().children.length
+        doomed.destroy()
+        // The drawer's item, and the modal dimming behind it, leave the overlay.
+        tryCompare(overlay().children, "length", shown - 2)
+        verifyPopupColors(survivor, viewReference, "the popup beside it")
+        holder.Tesra.Theme.colorSet = Tesra.Theme.Button
+        verifyPopupColors(survivor, buttonReference, "the popup beside it, after the holder's set changed")
     }
 
     // A window's theme reaches the items at its top, and windows shown for it.
