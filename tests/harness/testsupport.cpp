@@ -31,3 +31,8 @@ QObject *TestSupport::stringListModel(const QStringList &strings, QObject *paren
 {
     return new QStringListModel(strings, parent);
 }
+
+QObject *TestSupport::findChild(QObject *object, const QString &name) const
+{
+    return object ? object->findChild<QObject *>(name) : nullptr;
+}

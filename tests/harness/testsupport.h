@@ -24,4 +24,8 @@ public:
     // A C++ item model of the given strings, as an application hands one to a view; `parent`
     // owns it.
     Q_INVOKABLE QObject *stringListModel(const QStringList &strings, QObject *parent) const;
+
+    // The first object below `object` with the given objectName, as QObject::findChild finds it
+    // (and UI test drivers do): any depth, items scheduled for deletion included.
+    Q_INVOKABLE QObject *findChild(QObject *object, const QString &name) const;
 };

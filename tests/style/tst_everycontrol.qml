@@ -129,6 +129,36 @@ TestCase {
         compare(content.implicitWidth - content.leftPadding - content.rightPadding, Math.ceil(label.implicitWidth))
     }
 
+    function test_namedPieces_data() {
+        return placedTypes_data()
+    }
+
+    // Test drivers find the icon and the label by name: each exists only while it is shown,
+    // and one that is going away is no longer found.
+    function test_namedPieces(data) {
+        const control = placed(data.type)
+        const content = iconLabelContent(control)
+        const shown = [
+            { text: "Save", icon: "", display: T.AbstractButton.TextBesideIcon, label: true, image: false },
+            { text: "Save", icon: "document-save", display: T.AbstractButton.TextBesideIcon, label: true, image: true },
+            { text: "Save", icon: "document-save", display: T.AbstractButton.IconOnly, label: false, image: true },
+            { text: "", icon: "document-save", display: T.AbstractButton.TextBesideIcon, label: false, image: true },
+            { text: "Save", icon: "document-save", display: T.AbstractButton.TextOnly, label: true, image: false },
+        ]
+        for (const step of shown) {
+            control.text = step.text
+            control.icon.name = step.icon
+            control.display = step.display
+            // Labelled controls take their text through the mnemonic, which settles in a
+            // queued pass.
+            const what = JSON.stringify(step)
+            tryVerify(() => (TestSupport.findChild(content, "labelItem") !== null) === step.label, 1000,
+                      "label item, " + what)
+            tryVerify(() => (TestSupport.findChild(content, "iconItem") !== null) === step.image, 1000,
+                      "icon item, " + what)
+        }
+    }
+
     function test_emptyToggleCentred_data() {
         let rows = []
         for (const row of placedTypes_data()) {
