@@ -29,6 +29,10 @@ TestCase {
             height: 150
             ListView {
                 model: 100
+                // No rows made ahead of the visible ones: the view makes those asynchronously,
+                // and one still being made when the engine goes warns at its destruction (with
+                // Qt's own styles too), even after its view is gone.
+                cacheBuffer: 0
                 delegate: ItemDelegate {
                     required property int index
                     width: ListView.view.width
