@@ -56,9 +56,10 @@ Impl.IconLabelLayout {
         if (oppositeSideIndicator)
             padding += indicatorRoom()
         // Only some controls have an arrow (a menu item's submenu arrow).
-        const arrow = control["arrow"] as Item
-        if (arrow !== null && (arrow.visible || reserveSpaceForArrow) && arrow.width > 0)
-            padding += arrow.width + spacing
+        if ((control["arrow"] as Item) !== null
+                && ((control["arrow"] as Item).visible || reserveSpaceForArrow)
+                && (control["arrow"] as Item).width > 0)
+            padding += (control["arrow"] as Item).width + spacing
         return padding
     }
     topPadding: verticalPadding

@@ -12,10 +12,8 @@ T.Dial {
 
         property T.Dial control
         // The angle the dot shows: the groove's own, as it animates, so the two never part.
-        property real angle: {
-            const groove = control.background as Impl.CoravelDial
-            return groove ? groove.angle : control.angle
-        }
+        property real angle: (control.background as Impl.CoravelDial)
+                             ? (control.background as Impl.CoravelDial).angle : control.angle
 
         readonly property real grooveOffset: Impl.Units.grooveHeight * 4
         readonly property real extent: Math.min(control.background.width, control.background.height)

@@ -14,8 +14,9 @@ T.Menu {
         const items = __visibleItems()
         const shown = __itemsShown()
         for (let i = 0; i < items.length; ++i) {
-            const item = items[i] as T.AbstractButton
-            if (item && item.indicator && (shown ? item.indicator.visible : item.checkable))
+            if ((items[i] as T.AbstractButton) && (items[i] as T.AbstractButton).indicator
+                    && (shown ? (items[i] as T.AbstractButton).indicator.visible
+                              : (items[i] as T.AbstractButton).checkable))
                 return true
         }
         return false
@@ -32,8 +33,9 @@ T.Menu {
         const items = __visibleItems()
         const shown = __itemsShown()
         for (let i = 0; i < items.length; ++i) {
-            const item = items[i] as T.MenuItem
-            if (item && item.arrow && (shown ? item.arrow.visible : item.subMenu !== null))
+            if ((items[i] as T.MenuItem) && (items[i] as T.MenuItem).arrow
+                    && (shown ? (items[i] as T.MenuItem).arrow.visible
+                              : (items[i] as T.MenuItem).subMenu !== null))
                 return true
         }
         return false
@@ -41,13 +43,13 @@ T.Menu {
 
     // Untyped: Qt 6.4's compiled code neither casts an object parameter nor tests one for null.
     function __itemHasIcon(item): bool {
-        const button = item as T.AbstractButton
-        return button ? button.icon.name !== "" || (button.icon.source + "") !== "" : false
+        return (item as T.AbstractButton)
+                ? (item as T.AbstractButton).icon.name !== "" || ((item as T.AbstractButton).icon.source + "") !== ""
+                : false
     }
 
     function __itemsShown(): bool {
-        const list = contentItem as ListView
-        return list ? list.contentItem.visible : false
+        return (contentItem as ListView) ? (contentItem as ListView).contentItem.visible : false
     }
 
     // The menu's visible items, separators included, taken from the menu itself: the list
@@ -82,8 +84,7 @@ T.Menu {
     }
 
     function __takesHighlight(item): bool {
-        const menuItem = item as T.MenuItem
-        return menuItem ? menuItem.enabled && menuItem.visible : false
+        return (item as T.MenuItem) ? (item as T.MenuItem).enabled && (item as T.MenuItem).visible : false
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -94,10 +95,7 @@ T.Menu {
     padding: Tesra.Units.smallSpacing
     margins: 0
     // A submenu overlaps its parent menu by the outline.
-    overlap: {
-        const panel = background as Rectangle
-        return panel ? panel.border.width : 0
-    }
+    overlap: (background as Rectangle) ? (background as Rectangle).border.width : 0
 
     delegate: MenuItem {}
 

@@ -9,18 +9,9 @@ T.MenuItem {
 
     property alias __controlRoot: control
     // Room kept for what other items of the menu show, so that all texts line up.
-    property bool __reserveSpaceForIndicator: {
-        const owner = menu as Menu
-        return owner ? owner.__hasIndicators : false
-    }
-    property bool __reserveSpaceForIcon: {
-        const owner = menu as Menu
-        return owner ? owner.__hasIcons : false
-    }
-    property bool __reserveSpaceForArrow: {
-        const owner = menu as Menu
-        return owner ? owner.__hasArrows : false
-    }
+    property bool __reserveSpaceForIndicator: (menu as Menu) ? (menu as Menu).__hasIndicators : false
+    property bool __reserveSpaceForIcon: (menu as Menu) ? (menu as Menu).__hasIcons : false
+    property bool __reserveSpaceForArrow: (menu as Menu) ? (menu as Menu).__hasArrows : false
 
     // The action's shortcut text at the end counts as well, so that a menu as wide as its
     // widest item never draws that item's shortcut over its label.
@@ -107,9 +98,8 @@ T.MenuItem {
         const children = content.children
         for (let i = 0; i < children.length; ++i) {
             // The label's own width: the loader's follows the room it is given.
-            const shortcut = children[i] as Loader
-            if (shortcut && shortcut.item)
-                return shortcut.item.implicitWidth + spacing
+            if ((children[i] as Loader) && (children[i] as Loader).item)
+                return (children[i] as Loader).item.implicitWidth + spacing
         }
         return 0
     }

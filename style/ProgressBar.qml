@@ -34,10 +34,8 @@ T.ProgressBar {
 
         readonly property real __segmentLength: 14
         // Inside the background's border, when it has one.
-        readonly property real __backgroundBorderWidth: {
-            const groove = control.background as Rectangle
-            return groove ? groove.border.width : 0
-        }
+        readonly property real __backgroundBorderWidth: (control.background as Rectangle)
+                                                        ? (control.background as Rectangle).border.width : 0
 
         implicitWidth: 200
         implicitHeight: Impl.Units.grooveHeight

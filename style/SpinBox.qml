@@ -103,11 +103,11 @@ T.SpinBox {
         implicitHeight: Impl.Units.mediumControlHeight
         // The field, not the spin box, takes the keyboard focus: its focus reason tells
         // whether it came from the keyboard.
-        visualFocus: {
-            const field = control.contentItem as T.TextField
-            return control.visualFocus || (field !== null && field.activeFocus
-                && (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason
-                    || field.focusReason === Qt.ShortcutFocusReason))
-        }
+        visualFocus: control.visualFocus || ((control.contentItem as T.TextField)
+            ? (control.contentItem as T.TextField).activeFocus
+            && ((control.contentItem as T.TextField).focusReason === Qt.TabFocusReason
+                || (control.contentItem as T.TextField).focusReason === Qt.BacktabFocusReason
+                || (control.contentItem as T.TextField).focusReason === Qt.ShortcutFocusReason)
+            : false)
     }
 }
