@@ -12,7 +12,7 @@ Rectangle {
 
     property T.AbstractButton control: root.parent as T.AbstractButton
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+    readonly property bool controlHasContent: Impl.Units.hasContentBeside(control)
 
     // The controls served (check boxes, check delegates, menu items) have checkState and
     // highlighted; AbstractButton has neither.
@@ -24,10 +24,8 @@ Rectangle {
     // No reveal while the control is being built: a box created checked shows its mark at once.
     property bool loaded: false
 
-    x: controlHasContent
-        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.topPadding + (control.availableHeight - height) / 2
+    x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
+    y: Impl.Units.indicatorY(control, height)
     implicitWidth: implicitHeight
     implicitHeight: Impl.Units.inlineControlHeight
 

@@ -9,12 +9,10 @@ Rectangle {
 
     property T.AbstractButton control: root.parent as T.AbstractButton
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+    readonly property bool controlHasContent: Impl.Units.hasContentBeside(control)
 
-    x: controlHasContent
-        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.topPadding + (control.availableHeight - height) / 2
+    x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
+    y: Impl.Units.indicatorY(control, height)
     implicitWidth: implicitHeight
     implicitHeight: Impl.Units.inlineControlHeight
 

@@ -10,14 +10,12 @@ Item {
 
     property T.AbstractButton control: root.parent as T.AbstractButton
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+    readonly property bool controlHasContent: Impl.Units.hasContentBeside(control)
 
-    x: controlHasContent
-        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.topPadding + (control.availableHeight - height) / 2
     implicitWidth: implicitHeight * 2
     implicitHeight: Impl.Units.inlineControlHeight
+    x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
+    y: Impl.Units.indicatorY(control, height)
 
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false

@@ -93,9 +93,22 @@ QtObject {
     // shows neither text nor icon. The template sizes the content item to the padding box
     // whatever it shows, so the content's size cannot tell.
     function indicatorX(control: T.AbstractButton, indicatorWidth: real, mirrored: bool): real {
-        if (!showsTextOrIcon(control))
+        return indicatorXBeside(control, indicatorWidth, mirrored, showsTextOrIcon(control))
+    }
+    // The same placement where something else tells whether there is content beside the
+    // indicator (the indicator pieces on their own go by the content item's width).
+    function indicatorXBeside(control: T.AbstractButton, indicatorWidth: real, mirrored: bool, besideContent: bool): real {
+        if (!besideContent)
             return control.leftPadding + (control.availableWidth - indicatorWidth) / 2
         return mirrored ? control.width - indicatorWidth - control.rightPadding : control.leftPadding
+    }
+    // Indicators are centred vertically in the padding box.
+    function indicatorY(control: T.AbstractButton, indicatorHeight: real): real {
+        return control.topPadding + (control.availableHeight - indicatorHeight) / 2
+    }
+    // Whether an indicator piece has content beside it: a content item with room.
+    function hasContentBeside(control: T.AbstractButton): bool {
+        return control.contentItem ? control.contentItem.width > 0 : false
     }
 
     // The spacing a toggle's content keeps beside its indicator: none while there is no label
