@@ -34,16 +34,16 @@ T.TextArea {
     selectByMouse: true
     mouseSelectionMode: Tesra.Settings.tabletMode ? TextEdit.SelectWords : TextEdit.SelectCharacters
 
+    // The caret and the touch parts are the text field's inline components. Qt 6.4's qmllint
+    // does not resolve another document's inline components, so it cannot see their types
+    // [import, type] here; the engine and the compiler do.
+    // qmllint disable import type
+
     // The text item creates this on its first focus; the caret itself exists only while shown.
-    // qmllint disable unqualified
-    cursorDelegate: Loader {
-        visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
-        active: visible
-        sourceComponent: Impl.CursorDelegate {
-            target: control
-        }
+    cursorDelegate: TextField.Caret {
+        editor: control // qmllint disable unqualified
     }
-    // qmllint enable unqualified
+    // qmllint enable import type
 
     background: Impl.TextEditBackground {
         control: control
@@ -71,61 +71,10 @@ T.TextArea {
             && !(control.activeFocus && control.horizontalAlignment === Qt.AlignHCenter)
     }
 
-    // The touch selection handles and the cut, copy and paste bar belong to tablet mode; out of
-    // it a field carries none of them.
-    // qmllint disable unqualified
-    Loader {
-        id: touchParts
-
-        // The bar, while there is one; handlers ask for it only when they run.
-        function toolBar(): MobileTextActionsToolBar {
-            // qmllint disable type
-            return item ? item.toolBar : null
-            // qmllint enable type
-        }
-
-        active: Tesra.Settings.tabletMode
-        sourceComponent: TouchParts {
-            target: control
-        }
+    // qmllint disable import type
+    TextField.TouchParts {
+        control: control
+        holdNeedsSelectByMouse: true
     }
-    // qmllint enable unqualified
-
-    component TouchParts: Item {
-        id: parts
-
-        property Item target
-        readonly property alias toolBar: mobileTextActionsToolBar
-
-        Impl.CursorHandle {
-            id: selectionStartHandle
-            target: parts.target
-        }
-
-        Impl.CursorHandle {
-            id: selectionEndHandle
-            target: parts.target
-            isSelectionEnd: true
-        }
-
-        MobileTextActionsToolBar {
-            id: mobileTextActionsToolBar
-            target: parts.target
-        }
-    }
-
-    onActiveFocusChanged: {
-        const toolBar = touchParts.toolBar()
-        if (toolBar)
-            toolBar.followTargetFocus()
-    }
-    onSelectedTextChanged: {
-        const toolBar = touchParts.toolBar()
-        if (toolBar)
-            toolBar.openForSelection()
-    }
-    onPressAndHold: event => {
-        if (Tesra.Settings.tabletMode && selectByMouse)
-            touchParts.toolBar().selectWordAt(event.x, event.y)
-    }
+    // qmllint enable import type
 }
