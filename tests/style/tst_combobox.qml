@@ -448,8 +448,12 @@ TestCase {
         for (let i = 0; i < 10000; ++i)
             entries.push("Entry " + i)
         const combo = createCombo({ model: entries })
-        openPopup(combo)
         const list = combo.popup.contentItem
+        // No rows made ahead of the shown ones: the list makes those asynchronously, and one
+        // still being made when the engine goes warns at its destruction (with Qt's own styles
+        // too).
+        list.cacheBuffer = 0
+        openPopup(combo)
         compare(list.count, 10000)
         verify(list.interactive)
         verify(list.clip)
