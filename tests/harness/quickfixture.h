@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,3 +58,15 @@ private:
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 };
+
+// Headless machines often lack a runtime directory, and Qt warns about that at start; a suite's
+// main() calls this before it makes its application.
+inline void useScratchRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString runtimeDir = QDir::tempPath() + QStringLiteral("/coravel-runtime-tests");
+    QDir().mkpath(runtimeDir);
+    QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
+}

@@ -453,12 +453,7 @@ int main(int argc, char **argv)
 {
     if (ICON_TEST_SCALE != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(ICON_TEST_SCALE));
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtimeDir = QDir::tempPath() + QStringLiteral("/coravel-runtime-tests");
-        QDir().mkpath(runtimeDir);
-        QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
-    }
+    useScratchRuntimeDir();
     QGuiApplication app(argc, argv);
     IconTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -208,12 +208,7 @@ void WheelHandlerTest::followsTargetChanges()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtimeDir = QDir::tempPath() + QStringLiteral("/coravel-runtime-tests");
-        QDir().mkpath(runtimeDir);
-        QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
-    }
+    useScratchRuntimeDir();
     QGuiApplication app(argc, argv);
     WheelHandlerTest test;
     QTEST_SET_MAIN_SOURCE_PATH
