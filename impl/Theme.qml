@@ -7,7 +7,9 @@ import org.orvik.tesra as Tesra
 // The framework theme read here is the one attached to this singleton, so every caller in an
 // engine gets the same colours whatever colour set it has chosen for itself.
 QtObject {
-    function separatorColor(): color {
+    // Worked out once per change of scheme or of this singleton's colour set, not on every
+    // call: the many outlines that read them would otherwise mix the colours each time.
+    readonly property color __separatorColor: {
         switch (Tesra.Theme.colorSet) {
         case Tesra.Theme.Button:
             return separatorColorHelper(Tesra.Theme.backgroundColor, Tesra.Theme.textColor, 0.3)
@@ -17,9 +19,15 @@ QtObject {
             return separatorColorHelper(Tesra.Theme.backgroundColor, Tesra.Theme.textColor, 0.2)
         }
     }
+    readonly property color __buttonSeparatorColor: separatorColorHelper(Tesra.Theme.backgroundColor,
+                                                                         Tesra.Theme.textColor, 0.3)
+
+    function separatorColor(): color {
+        return __separatorColor
+    }
 
     function buttonSeparatorColor(): color {
-        return separatorColorHelper(Tesra.Theme.backgroundColor, Tesra.Theme.textColor, 0.3)
+        return __buttonSeparatorColor
     }
 
     // baseRatio of the way from bg to fg on a light background, half as far on a dark one.
