@@ -4,6 +4,7 @@
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QtQuick/private/qquickanimator_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickicon_p.h>
 
@@ -420,6 +421,23 @@ void IconLabelLayoutPrivate::placeLabel(const QRectF &rect)
     }
     IconLabelText *label = ownLabel;
     if (!label->firstLayoutCompleted()) {
+        // A control still being built sizes its content before it counts the content's own
+        // implicit height, and a moment later again: the label, made shorter than its line and
+        // then as tall again, would lay its text out twice more. It keeps the height of its
+        // line until the control has settled: the next geometry change places it, or else the
+        // next polish.
+        auto *controlItem = qobject_cast<QQuickItem *>(control.data());
+        if (rect.height() < label->height() && controlItem && !QQuickItemPrivate::get(controlItem)->componentComplete) {
+            label->setWidth(rect.width());
+            label->setPosition(QPointF(rect.x(), rect.y() + (rect.height() - label->height()) / 2));
+            labelPlaced = rect;
+            if (!labelHeightPending) {
+                labelHeightPending = true;
+                q->polish();
+            }
+            return;
+        }
+        labelHeightPending = false;
         label->setSize(rect.size());
         label->setPosition(rect.topLeft());
         labelPlaced = rect;
@@ -516,7 +534,7 @@ void IconLabelLayoutPrivate::layout()
     q->setBaselineOffset(labelItem ? labelItem->y() + labelItem->baselineOffset() : 0);
 
     // Lets the items start their behaviours only once they stand where they belong.
-    if (!firstLayoutCompleted) {
+    if (!firstLayoutCompleted && !labelHeightPending) {
         firstLayoutCompleted = true;
         if (iconItem)
             iconItem->setProperty("firstLayoutCompleted", true);
@@ -1023,6 +1041,15 @@ void IconLabelLayout::componentComplete()
     d->connectControl();
     QQuickItem::componentComplete();
     relayout();
+}
+
+void IconLabelLayout::updatePolish()
+{
+    QQuickItem::updatePolish();
+    if (d->labelHeightPending) {
+        d->labelHeightPending = false;
+        d->layout();
+    }
 }
 
 void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -167,6 +167,7 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:

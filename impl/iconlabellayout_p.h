@@ -109,6 +109,8 @@ public:
     QRectF iconPlaced = unplaced();
     QRectF labelPlaced = unplaced();
     bool firstLayoutCompleted = false;
+    // The label kept its own height at its first placement, as the control was still settling.
+    bool labelHeightPending = false;
 
     // Held as a plain object and cast only when read: the layout hears of a new parent while
     // its old one is being destroyed, when that is no longer a button.

@@ -274,6 +274,45 @@ TestCase {
         tryCompare(label, "x", target)
     }
 
+    // A button sized by its content (the background is shorter than the line) is sized twice
+    // while it is built, and one built shorter than its line keeps that: either way the label
+    // ends in its box without gliding there, in the box the layout reports.
+    Component {
+        id: settlingButtonComponent
+        T.Button {
+            id: settling
+            text: "Settles"
+            padding: 4
+            background: Item {
+                implicitWidth: 10
+                implicitHeight: 6
+            }
+            contentItem: Impl.IconLabelContent {
+                control: settling
+            }
+        }
+    }
+
+    function test_labelPlacedOnceTheControlSettles_data() {
+        return [
+            { tag: "sized by its content", properties: {} },
+            { tag: "shorter than its line", properties: { width: 100, height: 12 } },
+        ]
+    }
+
+    function test_labelPlacedOnceTheControlSettles(data) {
+        const button = createTemporaryObject(settlingButtonComponent, canvas, data.properties)
+        const content = button.contentItem
+        const label = childNamed(content, "labelItem")
+        compare(content.labelRect.height, Math.min(label.implicitHeight, content.availableHeight))
+        waitForItemPolished(content)
+        verify(label.firstLayoutCompleted)
+        compare(Qt.rect(label.x, label.y, label.width, label.height), content.labelRect)
+        button.width = button.width + 40
+        compare(label.height, content.labelRect.height)
+        tryCompare(label, "x", content.labelRect.x)
+    }
+
     function test_labelCreatedLaterNeverAnimates() {
         const button = createTemporaryObject(buttonComponent, canvas, { text: "" })
         const content = button.contentItem
