@@ -19,13 +19,10 @@ Impl.IconLabelLayout {
     property bool reserveSpaceForIcon: false
     property bool reserveSpaceForArrow: false
     // An indicator in the end half of the control takes its room from the end padding.
-    property bool oppositeSideIndicator: {
-        const indicator = control.indicator
-        if (indicator === null)
-            return false
-        const centre = indicator.x + indicator.width / 2
-        return mirrored ? centre <= control.width / 2 : centre > control.width / 2
-    }
+    property bool oppositeSideIndicator: control.indicator
+        ? (mirrored ? control.indicator.x + control.indicator.width / 2 <= control.width / 2
+                    : control.indicator.x + control.indicator.width / 2 > control.width / 2)
+        : false
 
     property real padding: 0
     property real horizontalPadding: padding
@@ -33,35 +30,28 @@ Impl.IconLabelLayout {
 
     // The room the indicator takes beside the content, or keeps when there is none to show.
     function indicatorRoom(): real {
-        const indicator = control.indicator
-        if (indicator !== null && indicator.visible && indicator.width > 0)
-            return indicator.width + spacing
+        if (control.indicator && control.indicator.visible && control.indicator.width > 0)
+            return control.indicator.width + spacing
         return reserveSpaceForIndicator ? Impl.Units.inlineControlHeight + spacing : 0
+    }
+
+    // The room a menu item's submenu arrow takes, or keeps when it is hidden; other controls
+    // have no arrow.
+    function arrowRoom(): real {
+        if ((control as T.MenuItem) && (control as T.MenuItem).arrow
+                && ((control as T.MenuItem).arrow.visible || reserveSpaceForArrow)
+                && (control as T.MenuItem).arrow.width > 0)
+            return (control as T.MenuItem).arrow.width + spacing
+        return 0
     }
 
     color: Tesra.Theme.textColor
     linkColor: Tesra.Theme.linkColor
 
     // "left" and "right" are the start and end paddings: the layout swaps them when mirrored.
-    leftPadding: {
-        let padding = horizontalPadding
-        if (!oppositeSideIndicator)
-            padding += indicatorRoom()
-        if (reserveSpaceForIcon && !hasIcon && control.icon.width > 0)
-            padding += control.icon.width + spacing
-        return padding
-    }
-    rightPadding: {
-        let padding = horizontalPadding
-        if (oppositeSideIndicator)
-            padding += indicatorRoom()
-        // Only some controls have an arrow (a menu item's submenu arrow).
-        if ((control["arrow"] as Item) !== null
-                && ((control["arrow"] as Item).visible || reserveSpaceForArrow)
-                && (control["arrow"] as Item).width > 0)
-            padding += (control["arrow"] as Item).width + spacing
-        return padding
-    }
+    leftPadding: horizontalPadding + (oppositeSideIndicator ? 0 : indicatorRoom())
+        + (reserveSpaceForIcon && !hasIcon && control.icon.width > 0 ? control.icon.width + spacing : 0)
+    rightPadding: horizontalPadding + (oppositeSideIndicator ? indicatorRoom() : 0) + arrowRoom()
     topPadding: verticalPadding
     bottomPadding: verticalPadding
 
