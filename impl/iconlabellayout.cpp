@@ -157,6 +157,10 @@ bool IconLabelLayoutPrivate::createLabelItem()
         label->setHAlign(QQuickText::HAlignment(horizontal));
         label->setVAlign(QQuickText::VAlignment(vertical));
         label->setElideMode(QQuickText::ElideRight);
+        // The layout reads the label's implicit size: asked for first after the label's first
+        // layout, a Text lays itself out once more to find it. Asked for now, before it is
+        // complete, it costs nothing and the one layout finds it.
+        label->implicitWidth();
         status->componentComplete();
         QQmlEngine::setObjectOwnership(label, QQmlEngine::CppOwnership);
         labelItem = label;
