@@ -11,9 +11,6 @@ T.Dial {
         id: knob
 
         property T.Dial control
-        // The angle the dot shows: the groove's own, as it animates, so the two never part.
-        property real angle: (control.background as Impl.CoravelDial)
-                             ? (control.background as Impl.CoravelDial).angle : control.angle
 
         readonly property real grooveOffset: Impl.Units.grooveHeight * 4
         readonly property real extent: Math.min(control.background.width, control.background.height)
@@ -29,7 +26,7 @@ T.Dial {
                                                                       : extent - (grooveOffset - 2))
         width: height
         radius: height / 2
-        color: Tesra.Theme.backgroundColor
+        color: control.Tesra.Theme.backgroundColor
 
         border.width: Impl.Units.smallBorder
         // Declared before the colours, so that leaving a state disables the animation first:
@@ -41,7 +38,7 @@ T.Dial {
                 easing.type: Easing.OutCubic
             }
         }
-        border.color: highlighted ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+        border.color: highlighted ? control.Tesra.Theme.focusColor : Impl.Theme.separatorColor()
 
         Behavior on shadow.color {
             enabled: knob.control.pressed
@@ -50,25 +47,30 @@ T.Dial {
                 easing.type: Easing.OutCubic
             }
         }
-        shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
-        shadow.size: control.enabled ? Math.round(height / 10 + 1) : 0
+        // Black at 0.2.
+        shadow.color: control.pressed ? "transparent" : "#33000000"
+        shadow.size: enabled ? Math.round(height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(height / 10 + 1) / 4)
 
         // The face turns with the angle and carries the dot that marks it. It would be drawn in
-        // the knob's own colour over the knob, so it draws nothing itself.
+        // the knob's own colour over the knob, so it draws nothing itself. It shows the groove's
+        // angle as that animates, so the dot and the fill never part.
         Item {
+            id: face
+
             anchors.fill: parent
             anchors.margins: knob.border.width
-            rotation: knob.angle
+            rotation: (knob.control.background as Impl.CoravelDial) ? (knob.control.background as Impl.CoravelDial).angle
+                                                                     : knob.control.angle
 
             Rectangle {
                 width: 4
                 height: 4
                 radius: 2
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.verticalCenter: parent.top
-                anchors.verticalCenterOffset: height
-                color: knob.control.enabled ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+                // Centred across the face, its centre 4 pixels below the face's top edge.
+                x: (face.width - 4) / 2
+                y: 2
+                color: knob.enabled ? knob.control.Tesra.Theme.focusColor : Impl.Theme.separatorColor()
             }
         }
 
@@ -78,12 +80,13 @@ T.Dial {
             visible: knob.control.visualFocus
         }
 
-        // A faint light-to-dark sheen that gives way while the knob is touched.
+        // A faint light-to-dark sheen that gives way while the knob is touched. The stops are
+        // constants (white at 1/32, black at 1/16): no binding per stop.
         Rectangle {
             anchors.fill: parent
             anchors.margins: knob.border.width
             radius: knob.radius
-            visible: knob.control.enabled
+            visible: knob.enabled
             opacity: knob.control.pressed || knob.control.hovered ? 0 : 1
             Behavior on opacity {
                 OpacityAnimator {
@@ -94,11 +97,11 @@ T.Dial {
             gradient: Gradient {
                 GradientStop {
                     position: 0
-                    color: Qt.rgba(1, 1, 1, 0.03125)
+                    color: "#08ffffff"
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.rgba(0, 0, 0, 0.0625)
+                    color: "#10000000"
                 }
             }
         }
@@ -119,9 +122,9 @@ T.Dial {
         implicitWidth: 100
         implicitHeight: 100
         backgroundBorderColor: Impl.Theme.separatorColor()
-        backgroundColor: Tesra.Theme.backgroundColor
-        fillBorderColor: Tesra.Theme.focusColor
-        fillColor: Tesra.Theme.alternateBackgroundColor
+        backgroundColor: control.Tesra.Theme.backgroundColor
+        fillBorderColor: control.Tesra.Theme.focusColor
+        fillColor: control.Tesra.Theme.alternateBackgroundColor
         grooveThickness: Impl.Units.grooveHeight
         angle: control.angle
         // Touch input turns the fill with the finger, unsmoothed.
