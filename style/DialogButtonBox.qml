@@ -55,36 +55,63 @@ T.DialogButtonBox {
     }
 
     // The template recreates every standard button on each change, so the icons go on each time.
-    // A button that has an icon of its own keeps it.
+    // A button that has an icon of its own keeps it. The standard buttons' flags are single
+    // bits, from Ok up to RestoreDefaults in the order of the icon table: the walk visits only
+    // the buttons the box has, in that order.
     function __applyStandardIcons() {
-        const icons = [
-            [T.Dialog.Ok, "dialog-ok"],
-            [T.Dialog.Save, "document-save"],
-            [T.Dialog.SaveAll, "document-save-all"],
-            [T.Dialog.Open, "document-open"],
-            [T.Dialog.Yes, "dialog-ok-apply"],
-            [T.Dialog.YesToAll, "dialog-ok"],
-            [T.Dialog.No, "dialog-cancel"],
-            [T.Dialog.NoToAll, "dialog-cancel"],
-            [T.Dialog.Abort, "dialog-cancel"],
-            [T.Dialog.Retry, "view-refresh"],
-            [T.Dialog.Ignore, "dialog-cancel"],
-            [T.Dialog.Close, "dialog-close"],
-            [T.Dialog.Cancel, "dialog-cancel"],
-            [T.Dialog.Discard, "edit-delete"],
-            [T.Dialog.Help, "help-contents"],
-            [T.Dialog.Apply, "dialog-ok-apply"],
-            [T.Dialog.Reset, "edit-undo"],
-            [T.Dialog.RestoreDefaults, "document-revert"],
-        ]
-        for (let i = 0; i < icons.length; ++i) {
-            const button = standardButton(icons[i][0])
+        var buttons = standardButtons
+        for (var flag = T.Dialog.Ok; flag <= T.Dialog.RestoreDefaults && flag <= buttons; flag *= 2) {
+            if ((buttons & flag) === 0)
+                continue
+            var button = standardButton(flag)
             // The source is a URL; the loose comparison takes its string form.
             if (button && button.icon.name == "" && button.icon.source == "")
-                button.icon.name = icons[i][1]
+                button.icon.name = __standardIconName(flag)
         }
     }
 
+    function __standardIconName(button: int): string {
+        switch (button) {
+        case T.Dialog.Ok:
+            return "dialog-ok"
+        case T.Dialog.Save:
+            return "document-save"
+        case T.Dialog.SaveAll:
+            return "document-save-all"
+        case T.Dialog.Open:
+            return "document-open"
+        case T.Dialog.Yes:
+            return "dialog-ok-apply"
+        case T.Dialog.YesToAll:
+            return "dialog-ok"
+        case T.Dialog.No:
+            return "dialog-cancel"
+        case T.Dialog.NoToAll:
+            return "dialog-cancel"
+        case T.Dialog.Abort:
+            return "dialog-cancel"
+        case T.Dialog.Retry:
+            return "view-refresh"
+        case T.Dialog.Ignore:
+            return "dialog-cancel"
+        case T.Dialog.Close:
+            return "dialog-close"
+        case T.Dialog.Cancel:
+            return "dialog-cancel"
+        case T.Dialog.Discard:
+            return "edit-delete"
+        case T.Dialog.Help:
+            return "help-contents"
+        case T.Dialog.Apply:
+            return "dialog-ok-apply"
+        case T.Dialog.Reset:
+            return "edit-undo"
+        case T.Dialog.RestoreDefaults:
+            return "document-revert"
+        }
+        return ""
+    }
+
+    // Every change of the buttons, also the first while the box is built, comes through here.
     onStandardButtonsChanged: __applyStandardIcons()
-    Component.onCompleted: __applyStandardIcons()
 }

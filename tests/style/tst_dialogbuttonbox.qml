@@ -53,6 +53,14 @@ Item {
         }
     }
 
+    // Buttons given in the document itself, not set after creation.
+    Component {
+        id: declaredBoxComponent
+        DialogButtonBox {
+            standardButtons: Dialog.Save | Dialog.Close
+        }
+    }
+
     TestCase {
         name: "DialogButtonBox"
         when: windowShown
@@ -85,6 +93,22 @@ Item {
             compare(box.count, data.buttons.length)
             for (let i = 0; i < data.buttons.length; ++i)
                 compare(box.standardButton(data.buttons[i]).icon.name, data.icons[i])
+        }
+
+        // The icons go on while the box or its dialog is being built.
+        function test_iconsOfDeclaredButtons_data() {
+            return [
+                { tag: "box", component: declaredBoxComponent, buttons: [Dialog.Save, Dialog.Close],
+                  icons: ["document-save", "dialog-close"] },
+                { tag: "dialog", component: dialogComponent, buttons: [Dialog.Ok, Dialog.Cancel],
+                  icons: ["dialog-ok", "dialog-cancel"] },
+            ]
+        }
+        function test_iconsOfDeclaredButtons(data) {
+            const owner = createTemporaryObject(data.component, root)
+            verify(owner)
+            for (let i = 0; i < data.buttons.length; ++i)
+                compare(owner.standardButton(data.buttons[i]).icon.name, data.icons[i])
         }
 
         function test_iconsAfterSwitching() {
