@@ -7,14 +7,14 @@ T.Button {
     id: control
 
     // A button with a text is never narrower than five label icons, whatever it shows.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            text !== "" ? Math.max(implicitContentWidth + leftPadding + rightPadding,
-                                                   Tesra.Units.iconSizes.sizeForLabels * 5)
-                                        : implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      text !== "" ? Math.max(implicitContentWidth + leftPadding + rightPadding,
+                                                             Tesra.Units.iconSizes.sizeForLabels * 5)
+                                                  : implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     flat: false
     // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
