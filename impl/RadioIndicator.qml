@@ -20,20 +20,99 @@ Rectangle {
     Tesra.Theme.inherit: false
 
     radius: width / 2
-    color: control.down || control.checked ? Tesra.Theme.alternateBackgroundColor : Tesra.Theme.backgroundColor
+    color: __fillShown ? Tesra.Theme.alternateBackgroundColor : Tesra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: control.down || control.checked || control.visualFocus || control.hovered
-        ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+    border.color: __outlineShown ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+
+    // What the circle shows follows the control's state by the handler below, not by bindings:
+    // a highlight that goes away goes at once (its colour fading out from what is shown), one
+    // that comes shows on the next turn of the event loop. A radio checked and unchecked again
+    // in between (a page of radios set from one value in an exclusive group: each is checked,
+    // then unchecked by the next) then repaints nothing and starts no animation.
+    property bool __fillShown: false
+    property bool __outlineShown: false
+    property bool __dotShown: false
+    property bool __settling: false
+    property bool __loaded: false
+    readonly property int __state: (control.checked ? 4 : 0) + (control.down ? 2 : 0)
+        + (control.visualFocus || control.hovered ? 1 : 0)
+
+    on__StateChanged: {
+        if (!__loaded)
+            return
+        if (__fillShown || __outlineShown || __dotShown)
+            __hide()
+        if (!__settling) {
+            __settling = true
+            __settleLater()
+        }
+    }
+
+    // The fill is highlighted while the control is down or checked; the outline also while it
+    // has visual focus or is hovered.
+    function __hide(): void {
+        if (__fillShown && !control.down && !control.checked) {
+            __fillShown = false
+            fillFade.enabled = false
+        }
+        if (__outlineShown && !control.down && !control.checked && !control.visualFocus && !control.hovered) {
+            __outlineShown = false
+            outlineFade.enabled = false
+        }
+        if (__dotShown && !control.checked) {
+            __dotShown = false
+            growIn.stop()
+            dot.scale = 0.8
+        }
+    }
+
+    // Apart, so that the handler above compiles to C++. Qt.callLater is a JavaScript value, not
+    // a method, to Qt 6.4's tools (scripts/lint).
+    function __settleLater(): void {
+        Qt.callLater(root.__settle) // qmllint disable type
+    }
+
+    // Shows what came since the last turn: the colours at once, the dot growing in.
+    function __settle(): void {
+        __settling = false
+        if (!__fillShown && (control.down || control.checked)) {
+            __fillShown = true
+            // While shown, a change of colour set animates; leaving the highlight fades out.
+            fillFade.enabled = true
+        }
+        if (!__outlineShown && (control.down || control.checked || control.visualFocus || control.hovered)) {
+            __outlineShown = true
+            outlineFade.enabled = true
+        }
+        if (!__dotShown && control.checked) {
+            __dotShown = true
+            growIn.start()
+        }
+    }
+
+    Component.onCompleted: {
+        // Created in its state: no animation, and a radio created checked shows its dot at full size.
+        __fillShown = control.down || control.checked
+        __outlineShown = __fillShown || control.visualFocus || control.hovered
+        __dotShown = control.checked
+        fillFade.enabled = __fillShown
+        outlineFade.enabled = __outlineShown
+        if (__dotShown)
+            dot.scale = 1
+        __loaded = true
+    }
 
     Behavior on color {
-        enabled: root.control.down || root.control.checked
+        id: fillFade
+        enabled: false
         ColorAnimation {
             duration: Tesra.Units.shortDuration
             easing.type: Easing.OutCubic
         }
     }
     Behavior on border.color {
-        enabled: root.control.down || root.control.checked || root.control.visualFocus || root.control.hovered
+        id: outlineFade
+        enabled: false
         ColorAnimation {
             duration: Tesra.Units.shortDuration
             easing.type: Easing.OutCubic
@@ -42,40 +121,22 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        // The circle's own enabled is its control's: it sits inside it. Read so, it compiles.
+        visible: root.enabled
         radius: root.radius
     }
 
     Rectangle {
         id: dot
         anchors.centerIn: parent
-        // Always odd, so that the dot has a centre pixel.
-        implicitHeight: {
-            let h = root.height * 0.4
-            h = h - (h % 2)
-            return Math.round(h + 1)
-        }
+        // Always odd, so that the dot has a centre pixel: 0.4 of the circle, down to an even
+        // number (exactly), plus one.
+        implicitHeight: root.height * 0.4 - root.height * 0.4 % 2 + 1
         implicitWidth: implicitHeight
         radius: height / 2
         color: Tesra.Theme.textColor
         visible: root.control.checked
-        // Grows in when checked; a radio created checked shows its dot at full size at once.
-        scale: root.control.checked ? 1 : 0.8
-
-        readonly property bool checked: root.control.checked
-        // Until then the binding above holds: nothing grows in while the radio is being built.
-        property bool loaded: false
-        // A handler rather than states and a transition: an exclusive group flips two radios at
-        // every click, and a page of them at once when they follow one value.
-        onCheckedChanged: {
-            if (!loaded)
-                return
-            growIn.stop()
-            scale = 0.8
-            if (checked)
-                growIn.start()
-        }
-        Component.onCompleted: loaded = true
+        scale: 0.8
 
         ScaleAnimator {
             id: growIn

@@ -26,6 +26,29 @@ TestCase {
         }
     }
 
+    // A page of exclusive radios; each counts how often its circle changes colour.
+    Component {
+        id: radioPage
+        Column {
+            property alias radios: repeater
+            Repeater {
+                id: repeater
+                model: 20
+                T.RadioButton {
+                    id: control
+                    property int repaints: 0
+                    width: 100
+                    height: 30
+                    indicator: Impl.RadioIndicator {
+                        control: control
+                        onColorChanged: ++control.repaints
+                        border.onColorChanged: ++control.repaints
+                    }
+                }
+            }
+        }
+    }
+
     function cleanup() {
         Tesra.Units.reset()
         Tesra.Settings.reset()
@@ -177,5 +200,84 @@ TestCase {
         compare(shadow.opacity, 1)
         control.enabled = false
         verify(!shadow.visible)
+    }
+
+    // Radios that all follow one value (checked: flag) are checked in turn when it changes,
+    // each unchecking the one before: only the last one shows it, and none of the others
+    // changes colour or grows its dot.
+    function test_pageFlipShowsOnlyTheLast() {
+        Tesra.Units.shortDuration = 1000
+        const page = createTemporaryObject(radioPage, testCase)
+        const radios = page.radios
+        const last = radios.itemAt(radios.count - 1)
+        for (let i = 0; i < radios.count; ++i)
+            radios.itemAt(i).repaints = 0
+        for (let i = 0; i < radios.count; ++i)
+            radios.itemAt(i).checked = true
+        verify(last.checked)
+        for (let i = 0; i < radios.count - 1; ++i)
+            verify(!radios.itemAt(i).checked)
+        const theme = last.indicator.Tesra.Theme
+        tryVerify(() => near(last.indicator.color, theme.alternateBackgroundColor))
+        tryVerify(() => near(last.indicator.border.color, theme.focusColor))
+        tryCompare(dotOf(last.indicator), "scale", 1, 3000)
+        waitForRendering(page)
+        for (let i = 0; i < radios.count - 1; ++i) {
+            const radio = radios.itemAt(i)
+            compare(radio.repaints, 0, "radio " + i + " changed colour")
+            compare(dotOf(radio.indicator).scale, 0.8)
+            verify(!dotOf(radio.indicator).visible)
+        }
+    }
+
+    // Checking shows the highlight at once (by the next turn of the event loop); unchecking
+    // fades the fill and the outline back from what was shown.
+    function test_highlightComesAtOnceAndFadesOut() {
+        Tesra.Units.shortDuration = 1000
+        const control = createTemporaryObject(radioButton, testCase)
+        const indicator = control.indicator
+        const theme = indicator.Tesra.Theme
+        control.checked = true
+        wait(0)
+        verify(near(indicator.color, theme.alternateBackgroundColor), "fill " + indicator.color)
+        verify(near(indicator.border.color, theme.focusColor), "outline " + indicator.border.color)
+        control.checked = false
+        // Still on its way back.
+        wait(100)
+        verify(!near(indicator.color, theme.backgroundColor), "fill " + indicator.color)
+        verify(!near(indicator.border.color, Impl.Theme.separatorColor()), "outline " + indicator.border.color)
+        tryVerify(() => near(indicator.color, theme.backgroundColor), 3000)
+        tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()), 3000)
+    }
+
+    // A radio checked and unchecked again before the event loop turns never shows the highlight.
+    function test_checkedAndUncheckedInOneGo() {
+        Tesra.Units.shortDuration = 1000
+        const control = createTemporaryObject(radioButton, testCase)
+        const indicator = control.indicator
+        // As text: a colour read from a property follows it.
+        const fill = "" + indicator.color
+        const outline = "" + indicator.border.color
+        control.checked = true
+        control.checked = false
+        wait(50)
+        compare("" + indicator.color, fill)
+        compare("" + indicator.border.color, outline)
+        compare(dotOf(indicator).scale, 0.8)
+    }
+
+    // While shown, the highlight follows a change of colour scheme.
+    function test_schemeChangeWhileChecked() {
+        Tesra.Units.shortDuration = 0
+        const control = createTemporaryObject(radioButton, testCase, { checked: true })
+        const indicator = control.indicator
+        Tesra.Settings.colorScheme = "dark"
+        const theme = indicator.Tesra.Theme
+        tryVerify(() => near(indicator.color, theme.alternateBackgroundColor))
+        tryVerify(() => near(indicator.border.color, theme.focusColor))
+        Tesra.Settings.colorScheme = "light"
+        tryVerify(() => near(indicator.color, theme.alternateBackgroundColor))
+        control.checked = false
+        tryVerify(() => near(indicator.color, theme.backgroundColor))
     }
 }
