@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // A touch handle under one end of the selection (or under the cursor when nothing is
 // selected): a drop pointing up at the text, dragged to move that end.

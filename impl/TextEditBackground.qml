@@ -1,6 +1,6 @@
 import QtQuick
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // The frame of text fields, text areas and the spin box. Any active focus colours the border;
 // the focus ring is for keyboard focus only.
