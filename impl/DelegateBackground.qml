@@ -42,8 +42,8 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: root.horizontalPadding
-        anchors.rightMargin: root.horizontalPadding
+        // The sides take horizontalPadding; top and bottom have their own margins below.
+        anchors.margins: root.horizontalPadding
         // Rounded up at the top and down at the bottom: consecutive rows sit exactly
         // verticalPadding apart.
         anchors.topMargin: Math.ceil(root.verticalPadding / 2)

@@ -6,21 +6,24 @@ import org.orvik.coravel.impl as Impl
 T.SwipeDelegate {
     id: control
 
+    // What the side paddings and sizes read comes first: declared in this order, each is
+    // worked out once while a delegate is made, not again as the values it reads arrive.
+    padding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    // Text gets the wider padding where it meets the row's edge.
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding,
                              implicitIndicatorHeight + topPadding + bottomPadding)
-
-    padding: Tesra.Units.mediumSpacing
-    // Text gets the wider padding where it meets the row's edge.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
-    spacing: Tesra.Units.mediumSpacing
-
-    icon.width: Tesra.Units.iconSizes.sizeForLabels
-    icon.height: Tesra.Units.iconSizes.sizeForLabels
 
     // A swipe moves the content and background out past the row's edge.
     clip: true
@@ -33,9 +36,10 @@ T.SwipeDelegate {
         }
     }
 
+    // The content follows the delegate's text itself. A binding of its own would hand it the
+    // text before the font, and the label would be laid out twice while the row is made.
     contentItem: Impl.IconLabelContent {
         control: control
-        text: control.text
         alignment: Qt.AlignLeft | Qt.AlignVCenter
     }
 

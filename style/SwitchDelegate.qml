@@ -6,21 +6,24 @@ import org.orvik.coravel.impl as Impl
 T.SwitchDelegate {
     id: control
 
+    // What the side paddings and sizes read comes first: declared in this order, each is
+    // worked out once while a delegate is made, not again as the values it reads arrive.
+    padding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
+    icon.width: Tesra.Units.iconSizes.sizeForLabels
+    icon.height: Tesra.Units.iconSizes.sizeForLabels
+
+    // Text gets the wider padding where it meets the row's edge.
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding,
                              implicitIndicatorHeight + topPadding + bottomPadding)
-
-    padding: Tesra.Units.mediumSpacing
-    // Text gets the wider padding where it meets the row's edge.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
-    spacing: Tesra.Units.mediumSpacing
-
-    icon.width: Tesra.Units.iconSizes.sizeForLabels
-    icon.height: Tesra.Units.iconSizes.sizeForLabels
 
     // At the trailing edge, opposite to where a check box has it.
     indicator: Impl.SwitchIndicator {
