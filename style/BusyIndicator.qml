@@ -43,9 +43,13 @@ T.BusyIndicator {
         opacity: spinning ? 1 : 0
         Behavior on opacity {
             OpacityAnimator {
+                id: ringFade
                 duration: Tesra.Units.shortDuration
             }
         }
+        // Out of the scene while faded out, so that a stopped indicator paints nothing. An
+        // animator writes the opacity only when it ends, so the fade out still shows.
+        visible: spinning || opacity > 0 || ringFade.running
 
         valueSources: Charts.ModelSource {
             roleName: "value"
@@ -60,24 +64,24 @@ T.BusyIndicator {
         thickness: Math.max(Impl.Units.smallRadius * 2, Math.floor(Math.min(width, height) / 6))
         filled: false
 
-        onSegmentColorChanged: {
-            for (let row = 0; row < segments.count; row += 2)
-                segments.setProperty(row, "color", String(segmentColor))
-        }
-
         // Six coloured arcs and six gaps of 30 degrees each; the first and last half arcs meet
         // at the start angle. Colours are kept as names: a model with fixed roles takes half
-        // the memory of one with dynamic roles.
+        // the memory of one with dynamic roles. Filled, and refilled on a change of colour, in
+        // one go, so the chart reads the rows once rather than once a row. The colour is first
+        // worked out while the ring is built, which fills the model.
+        onSegmentColorChanged: {
+            var arc = String(segmentColor)
+            var gap = "transparent"
+            segments.clear()
+            segments.append([{ value: 1, color: arc }, { value: 2, color: gap }, { value: 2, color: arc },
+                             { value: 2, color: gap }, { value: 2, color: arc }, { value: 2, color: gap },
+                             { value: 2, color: arc }, { value: 2, color: gap }, { value: 2, color: arc },
+                             { value: 2, color: gap }, { value: 2, color: arc }, { value: 2, color: gap },
+                             { value: 1, color: arc }])
+        }
+
         ListModel {
             id: segments
-
-            Component.onCompleted: {
-                const color = String(chart.segmentColor)
-                append({ value: 1, color: color })
-                for (let row = 1; row < 12; ++row)
-                    append({ value: 2, color: row % 2 === 0 ? color : "transparent" })
-                append({ value: 1, color: color })
-            }
         }
 
         // The ring grows to a full circle, holds, then shrinks from its start; during the hold
@@ -139,13 +143,20 @@ T.BusyIndicator {
         // Read by name from the loader: a cast to the inline type gives null in Qt 6.4.
         readonly property bool spinning: parent?.spinning ?? false // qmllint disable type
 
+        // While faded out it is out of the scene and has no image: a stopped indicator looks
+        // up, rasterises and paints nothing. An animator writes the opacity only when it ends,
+        // so the fade out still shows.
+        readonly property bool shown: spinning || opacity > 0 || iconFade.running
+
         implicitWidth: Tesra.Units.iconSizes.sizeForLabels
         implicitHeight: Tesra.Units.iconSizes.sizeForLabels
-        source: "view-refresh"
+        visible: shown
+        source: shown ? "view-refresh" : ""
         smooth: true
         opacity: spinning ? 1 : 0
         Behavior on opacity {
             OpacityAnimator {
+                id: iconFade
                 duration: Tesra.Units.shortDuration
             }
         }
