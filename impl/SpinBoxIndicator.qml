@@ -10,6 +10,9 @@ Item {
     // The spin box's up or down object; its type has no QML name, so pressed and hovered are
     // read from it untyped.
     property QtObject button
+    // The button's state; a spin box that names its button's type passes it typed.
+    property bool pressed: button ? button.pressed : false // qmllint disable type
+    property bool hovered: button ? button.hovered : false // qmllint disable type
     property bool mirrored: false
     property int alignment: Qt.AlignLeft
     property bool leftAligned: alignment === Qt.AlignLeft
@@ -31,13 +34,13 @@ Item {
         // Declared before the colour, so that leaving the highlighted states disables it
         // before the colour changes: the highlight comes in smoothly and goes at once.
         Behavior on color {
-            enabled: root.button.pressed || root.button.hovered // qmllint disable type
+            enabled: root.pressed || root.hovered
             ColorAnimation {
                 duration: Tesra.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
         }
-        color: root.button.pressed || root.button.hovered ? Tesra.Theme.focusColor : Impl.Theme.separatorColor() // qmllint disable type
+        color: root.pressed || root.hovered ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
     Tesra.ShadowedRectangle {
@@ -57,13 +60,13 @@ Item {
         // declared before the opacity so that it is switched for the new state before the
         // opacity changes. An animator of no duration would never land its value.
         Behavior on opacity {
-            enabled: !root.button.pressed && Tesra.Units.shortDuration > 0 // qmllint disable type
+            enabled: !root.pressed && Tesra.Units.shortDuration > 0
             OpacityAnimator {
                 duration: Tesra.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
         }
-        opacity: root.button.pressed ? 1 : 0 // qmllint disable type
+        opacity: root.pressed ? 1 : 0
         visible: opacity > 0
     }
 

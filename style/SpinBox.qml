@@ -46,12 +46,16 @@ T.SpinBox {
 
     down.indicator: Impl.SpinBoxIndicator {
         button: control.down
+        pressed: control.down.pressed
+        hovered: control.down.hovered
         alignment: Qt.AlignLeft
         mirrored: control.mirrored
     }
 
     up.indicator: Impl.SpinBoxIndicator {
         button: control.up
+        pressed: control.up.pressed
+        hovered: control.up.hovered
         alignment: Qt.AlignRight
         mirrored: control.mirrored
     }
