@@ -136,7 +136,24 @@ T.Menu {
         interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
         clip: interactive
 
-        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+        // The scroll bar is made the first time the list is longer than the menu shows, which
+        // is when it would show; a menu that fits never has one.
+        readonly property bool __overflows: contentHeight > height
+        on__OverflowsChanged: {
+            if (__overflows && !Controls.ScrollBar.vertical)
+                Controls.ScrollBar.vertical = control.__scrollBar.createObject(parent, { view: control.contentItem })
+        }
+    }
+
+    // Beside the list rather than in it: an item added to the list would join the menu's items.
+    // Placed where the list would place a bar of its own, at its end edge.
+    property Component __scrollBar: Component {
+        Controls.ScrollBar {
+            property ListView view
+            x: view ? view.x + (view.effectiveLayoutDirection === Qt.RightToLeft ? 0 : view.width - width) : 0
+            y: view ? view.y : 0
+            height: view ? view.height : 0
+        }
     }
 
     enter: Transition {
