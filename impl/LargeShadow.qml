@@ -1,6 +1,6 @@
 import QtQuick
 import org.orvik.tesra as Tesra
-import "." as Impl
+import org.orvik.coravel.impl as Impl
 
 // A soft shadow around the parent, for popup surfaces. The shadow item exists only while shown.
 Loader {
