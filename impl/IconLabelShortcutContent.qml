@@ -6,7 +6,15 @@ import org.orvik.coravel.impl as Impl
 Impl.IconLabelContent {
     id: root
 
+    // The room the shortcut label takes beside the icon and label, which the control adds to
+    // its implicit width. None before the first layout: the label is placed from this item's
+    // implicit width, which is 0 until then.
+    readonly property real __shortcutRoom: implicitWidth > 0 && shortcut.item
+        ? (shortcut.item as Item).implicitWidth + spacing : 0
+
     Loader {
+        id: shortcut
+
         // Never over the icon and label. Read from the label itself: the loader's own implicit
         // width follows it while the label is being made, when placing the loader would start
         // over from within.

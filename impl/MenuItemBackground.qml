@@ -15,18 +15,20 @@ Loader {
 
     property T.MenuItem control: parent as T.MenuItem
 
-    property bool isInListView: control.ListView.view !== null
-    property bool listViewHasHighlight: isInListView && control.ListView.view.highlight !== null
-    property color normalColor: Qt.alpha(Tesra.Theme.backgroundColor, 0)
+    property bool isInListView: control.ListView.view ? true : false
+    property bool listViewHasHighlight: isInListView && (control.ListView.view.highlight ? true : false)
+    // The control's colours: the background sets no colour set of its own, and reading its
+    // own would give it an attached colour set to keep.
+    property color normalColor: Qt.alpha(control.Tesra.Theme.backgroundColor, 0)
     property bool highlightBackground: control.down || control.highlighted
 
     // Declared here as well, so that code treating the background as a Rectangle can read and
     // set them; the loaded shape follows.
-    property color color: highlightBackground ? Tesra.Theme.alternateBackgroundColor : normalColor
+    property color color: highlightBackground ? control.Tesra.Theme.alternateBackgroundColor : normalColor
     property real radius: Impl.Units.smallRadius
     property BorderGroup border: BorderGroup {
         width: root.highlightBackground ? Impl.Units.smallBorder : 0
-        color: root.Tesra.Theme.focusColor
+        color: root.control.Tesra.Theme.focusColor
     }
 
     // Keep the shape alive while its colours fade out.

@@ -15,12 +15,12 @@ T.MenuItem {
 
     // The action's shortcut text at the end counts as well, so that a menu as wide as its
     // widest item never draws that item's shortcut over its label.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + __shortcutWidth() + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + __shortcutWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
     baselineOffset: contentItem.y + contentItem.baselineOffset
     // A hidden item takes no room in the menu. A closed menu hides all its items, which keep
     // their height for it.
@@ -62,16 +62,6 @@ T.MenuItem {
         sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
     }
 
-    arrow: Tesra.Icon {
-        // In the end padding, where the content keeps its room; mirrored that is the left.
-        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
-        y: (control.height - height) / 2
-        source: control.mirrored ? "arrow-left" : "arrow-right"
-        implicitWidth: Tesra.Units.iconSizes.sizeForLabels
-        implicitHeight: Tesra.Units.iconSizes.sizeForLabels
-        visible: control.subMenu
-    }
-
     contentItem: Impl.IconLabelShortcutContent {
         control: control
         text: control.Tesra.MnemonicData.richTextLabel
@@ -89,19 +79,28 @@ T.MenuItem {
     }
 
     // The room the content item's shortcut label takes beside the icon and label.
-    function __shortcutWidth(): real {
-        // Not before the content's first layout: the shortcut is placed from the content's
-        // implicit width, which is 0 until then.
-        const content = contentItem
-        if (!content || content.implicitWidth <= 0)
-            return 0
-        const children = content.children
-        for (let i = 0; i < children.length; ++i) {
-            // The label's own width: the loader's follows the room it is given.
-            if ((children[i] as Loader) && (children[i] as Loader).item)
-                return (children[i] as Loader).item.implicitWidth + spacing
+    readonly property real __shortcutWidth: (contentItem as Impl.IconLabelShortcutContent)
+        ? (contentItem as Impl.IconLabelShortcutContent).__shortcutRoom : 0
+
+    // The submenu arrow is made once the item opens a submenu, or once its menu keeps room for
+    // another item's arrow; most items never have one.
+    onSubMenuChanged: __makeArrow()
+    on__ReserveSpaceForArrowChanged: __makeArrow()
+    function __makeArrow() {
+        if (!arrow && (subMenu || __reserveSpaceForArrow))
+            arrow = __arrowComponent.createObject(control, { control: control })
+    }
+    property Component __arrowComponent: Component {
+        Tesra.Icon {
+            property T.MenuItem control
+            // In the end padding, where the content keeps its room; mirrored that is the left.
+            x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+            y: (control.height - height) / 2
+            source: control.mirrored ? "arrow-left" : "arrow-right"
+            implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+            implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+            visible: control.subMenu
         }
-        return 0
     }
 
     // Inside these components an indicator's own `control` shadows the item's id; the item is
