@@ -120,17 +120,29 @@ T.ToolTip {
         }
     }
 
-    background: Rectangle {
-        implicitWidth: implicitHeight
-        implicitHeight: Impl.Units.mediumControlHeight
-        radius: Impl.Units.smallRadius
-        color: Tesra.Theme.backgroundColor
-        border.width: Impl.Units.smallBorder
-        border.color: Impl.Theme.separatorColor()
-
-        Impl.LargeShadow {
+    // The panel is made when the tool tip first shows: most tool tips never do. A background of
+    // the application's own, set before that, is kept.
+    property bool __backgroundMade: false
+    property Component __background: Component {
+        Rectangle {
+            implicitWidth: implicitHeight
+            implicitHeight: Impl.Units.mediumControlHeight
             radius: Impl.Units.smallRadius
+            color: Tesra.Theme.backgroundColor
+            border.width: Impl.Units.smallBorder
+            border.color: Impl.Theme.separatorColor()
+
+            Impl.LargeShadow {
+                radius: Impl.Units.smallRadius
+            }
         }
+    }
+    onAboutToShow: {
+        if (__backgroundMade)
+            return
+        __backgroundMade = true
+        if (!background)
+            background = __background.createObject(contentItem ? contentItem.parent : null)
     }
 
     T.Overlay.modal: Impl.OverlayModalBackground {}

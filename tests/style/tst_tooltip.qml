@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
 
 // Tool tips: the width rule (one word, long texts, nothing at all), the placement over the
 // parent, the ways they close, hover, and input that must neither crash nor warn.
@@ -43,6 +44,17 @@ Item {
         id: metricsComponent
         Text {
             visible: false
+        }
+    }
+    // Lays a text out as the width rule does: word-wrapped at the preferred width, cut to
+    // its first line.
+    Component {
+        id: firstLineComponent
+        Text {
+            visible: false
+            width: Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
+            wrapMode: Text.WordWrap
+            maximumLineCount: 1
         }
     }
 
@@ -244,6 +256,69 @@ Item {
                 verify(Qt.colorEqual(image.pixel(point.x, point.y), tooltipSet.Tesra.Theme.backgroundColor))
             }
             tip.close()
+        }
+
+        // Whatever the text, the tool tip is as wide as its first line laid out at the
+        // preferred width, rounded up, plus one pixel; before it opens and while it shows, and
+        // after its text changes between short and long.
+        function test_widthRule_data() {
+            const longText = "A tool tip of many words that cannot all fit on one line at the width the tool tip prefers to wrap at"
+            return [
+                { tag: "one letter", text: "x" },
+                { tag: "words", text: "Save the document" },
+                { tag: "accents", text: "Ünïcödé façade" },
+                { tag: "spaces at the ends", text: "  padded  " },
+                { tag: "tab", text: "Tab\there" },
+                { tag: "line break, short line first", text: "Short\na much longer second line of the tip" },
+                { tag: "line break, long line first", text: "a much longer first line of the tip\nShort" },
+                { tag: "line separator", text: "One\u2028two more words" },
+                { tag: "rich text", text: "<b>Bold</b> and plain" },
+                { tag: "rich text break", text: "Short<br>a much longer second line of the tip" },
+                { tag: "long", text: longText },
+                { tag: "long, then short", text: longText, then: "Short" },
+                { tag: "short, then long", text: "Short", then: longText },
+            ]
+        }
+
+        function test_widthRule(data) {
+            const tip = createTip(root, { text: data.text })
+            function expected() {
+                const line = createTemporaryObject(firstLineComponent, root, { text: tip.text, font: tip.font })
+                return Math.ceil(line.contentWidth + 1)
+            }
+            compare(tip.contentWidth, expected(), "closed")
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.contentWidth, expected(), "open")
+            compare(tip.contentItem.width, tip.contentWidth)
+            if (data.then !== undefined) {
+                tip.text = data.then
+                compare(tip.contentWidth, expected(), "changed")
+            }
+        }
+
+        // A closed tool tip holds no panel; it is made on the first show, unless the
+        // application gave one of its own.
+        function test_panelMadeOnShow() {
+            const tip = createTip(root, { text: "Panel" })
+            compare(tip.background, null)
+            tip.open()
+            tryCompare(tip, "opened", true)
+            verify(tip.background)
+            compare(tip.background.radius, Impl.Units.smallRadius)
+            compare(tip.implicitHeight, Math.max(tip.background.implicitHeight, tip.contentHeight + tip.topPadding + tip.bottomPadding))
+            tip.close()
+            tryCompare(tip, "visible", false)
+            const first = tip.background
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.background, first)
+
+            const own = createTemporaryObject(parentComponent, root, { color: "red" })
+            const custom = createTip(root, { text: "Own panel", background: own })
+            custom.open()
+            tryCompare(custom, "opened", true)
+            compare(custom.background, own)
         }
 
         function test_outsideAnyWindow() {
