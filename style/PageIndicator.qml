@@ -19,13 +19,11 @@ T.PageIndicator {
         required property int index
 
         // Even, so the dot sits on whole pixels when centred.
-        implicitHeight: {
-            const h = Impl.Units.inlineControlHeight / 2
-            return h - h % 2
-        }
+        implicitHeight: Impl.Units.inlineControlHeight / 2 - (Impl.Units.inlineControlHeight / 2) % 2
         implicitWidth: implicitHeight
         radius: height / 2
-        color: Tesra.Theme.textColor
+        // The indicator's colours: a dot attaches no colour set of its own.
+        color: control.Tesra.Theme.textColor // qmllint disable unqualified
         // The template tells the dot under the pointer by a context property, "pressed".
         opacity: index === control.currentIndex ? 1 : pressed ? 0.67 : 0.33 // qmllint disable unqualified
         Behavior on opacity {

@@ -8,20 +8,16 @@ T.ScrollBar {
 
     // The background's separator, along the top of a horizontal bar and along the side of a
     // vertical one that faces the content (the right side when mirrored). It has a thickness
-    // only while the background shows.
+    // only while the background shows. Placed by x and size, which no layout mirroring turns:
+    // the side is chosen from the bar's own mirroring.
     component Background: Rectangle {
         id: background
 
-        property int policy: T.ScrollBar.AsNeeded
-        property bool horizontal: false
-        property bool mirrored: false
-        readonly property int separatorThickness: separator.thickness
+        property T.ScrollBar control
 
         color: "transparent"
-        visible: background.policy === T.ScrollBar.AlwaysOn
-        // The sides are chosen here from the bar's own mirroring.
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
+        visible: control.policy === T.ScrollBar.AlwaysOn
+        readonly property int separatorThickness: separator.thickness
 
         Tesra.Separator {
             id: separator
@@ -29,10 +25,9 @@ T.ScrollBar {
             readonly property int thickness: background.visible ? Math.min(width, height) : 0
 
             weight: Tesra.Separator.Weight.Light
-            anchors.left: background.horizontal || !background.mirrored ? parent.left : undefined
-            anchors.right: background.horizontal || background.mirrored ? parent.right : undefined
-            anchors.top: parent.top
-            anchors.bottom: background.horizontal ? undefined : parent.bottom
+            x: background.control.horizontal || !background.control.mirrored ? 0 : background.width - width
+            width: background.control.horizontal ? background.width : implicitWidth
+            height: background.control.horizontal ? implicitHeight : background.height
         }
     }
 
@@ -65,8 +60,6 @@ T.ScrollBar {
     }
 
     background: Background {
-        policy: control.policy
-        horizontal: control.horizontal
-        mirrored: control.mirrored
+        control: control
     }
 }
