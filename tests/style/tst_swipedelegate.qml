@@ -45,6 +45,31 @@ TestCase {
         Qt.styleHints.useHoverEffects = false
     }
 
+    // The row shows the delegate's text in the delegate's font, and follows both when they
+    // change, whether the text is given at creation or later.
+    function test_labelFollowsDelegate_data() {
+        return [
+            { tag: "text at creation", properties: { text: "Swipe me" } },
+            { tag: "text later", properties: {} },
+        ]
+    }
+
+    function test_labelFollowsDelegate(data) {
+        const control = createTemporaryObject(swipeComponent, ltrArea, data.properties)
+        if (!data.properties.text)
+            control.text = "Swipe me"
+        const label = findChild(control.contentItem, "labelItem")
+        verify(label)
+        compare(control.contentItem.text, "Swipe me")
+        compare(label.text, "Swipe me")
+        compare(label.font, control.font)
+        control.text = "Swiped"
+        compare(label.text, "Swiped")
+        control.font.pixelSize = 31
+        compare(label.font.pixelSize, 31)
+        verify(control.implicitWidth > control.leftPadding + control.rightPadding)
+    }
+
     // The swipe moves at three swipe widths a second, so opening one takes about a third of a
     // second (a busy machine only makes it longer).
     function test_swipeSpeed() {
