@@ -13,7 +13,6 @@ T.Dial {
         property T.Dial control
 
         readonly property real grooveOffset: Impl.Units.grooveHeight * 4
-        readonly property real extent: Math.min(control.background.width, control.background.height)
         readonly property bool highlighted: control.hovered || control.pressed || control.visualFocus
 
         x: control.background.x + (control.background.width - width) / 2
@@ -22,8 +21,11 @@ T.Dial {
         implicitHeight: 100 - grooveOffset + 2
         // A large dial leaves a ring of half the offset around the knob for the groove, a small
         // one a quarter. Never negative, however small the dial.
-        height: Math.max(0, extent - grooveOffset <= grooveOffset * 2 ? extent - (grooveOffset / 2 - 2)
-                                                                      : extent - (grooveOffset - 2))
+        height: {
+            var extent = Math.min(control.background.width, control.background.height)
+            return Math.max(0, extent - grooveOffset <= grooveOffset * 2 ? extent - (grooveOffset / 2 - 2)
+                                                                         : extent - (grooveOffset - 2))
+        }
         width: height
         radius: height / 2
         color: control.Tesra.Theme.backgroundColor
