@@ -170,9 +170,10 @@ TestCase {
         for (let i = 0; i < menu.count; ++i)
             widest = Math.max(widest, menu.itemAt(i).implicitWidth)
         compare(menu.implicitWidth, Math.max(Tesra.Units.gridUnit * 8, widest + menu.leftPadding + menu.rightPadding))
-        // Short: neither flicks nor clips.
+        // Short: neither flicks nor clips, and makes no scroll bar it would never show.
         verify(!menu.contentItem.interactive)
         verify(!menu.contentItem.clip)
+        compare(menu.contentItem.ScrollBar.vertical, null)
     }
 
     function test_emptyMenu() {
@@ -507,6 +508,34 @@ TestCase {
         compare(menu.contentItem.implicitWidth, wide.implicitWidth)
         wide.visible = false
         verify(menu.contentItem.implicitWidth < wide.implicitWidth)
+    }
+
+    // The scroll bar of a long menu stands along the list's end edge, over its whole height,
+    // and scrolls it.
+    function test_longMenuScrollBar_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    function test_longMenuScrollBar(data) {
+        const menu = createTemporaryObject(emptyMenuComponent, canvas)
+        mirror(menu, data.rtl)
+        for (let i = 0; i < 60; ++i)
+            menu.addItem(createTemporaryObject(itemComponent, testCase, { text: "Item " + i }))
+        compare(menu.count, 60)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const list = menu.contentItem
+        const bar = list.ScrollBar.vertical
+        verify(bar)
+        // Not one of the menu's items.
+        compare(menu.count, 60)
+        const place = bar.mapToItem(list, 0, 0)
+        compare(place.x, data.rtl ? 0 : list.width - bar.width)
+        compare(place.y, 0)
+        compare(bar.height, list.height)
+        verify(bar.size < 1)
+        bar.position = 0.5
+        tryVerify(() => list.contentY > list.originY)
     }
 
     function test_longMenu() {

@@ -155,6 +155,23 @@ TestCase {
         compare(plain.rightPadding + plain.contentItem.rightPadding, item.rightPadding + content.rightPadding)
     }
 
+    // Items make a submenu arrow only where one shows or where the menu keeps its room.
+    function test_arrowOnlyWhereNeeded() {
+        const loose = createTemporaryObject(itemComponent, canvas, { text: "Open" })
+        compare(loose.arrow, null)
+        const plainMenu = createMenu(checkMenuComponent, false)
+        plainMenu.open()
+        tryCompare(plainMenu, "opened", true)
+        for (let i = 0; i < plainMenu.count; ++i)
+            compare(plainMenu.itemAt(i).arrow, null)
+        const menu = createMenu(subMenuComponent, false)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        verify(menu.itemAt(0).arrow)
+        verify(!menu.itemAt(0).arrow.visible)
+        verify(menu.itemAt(1).arrow.visible)
+    }
+
     function test_indicator_data() {
         return [
             { tag: "check", exclusive: false, checked: false },
