@@ -12,6 +12,13 @@ Impl.IconLabelContent {
     readonly property real __shortcutRoom: implicitWidth > 0 && shortcut.item
         ? (shortcut.item as Item).implicitWidth + spacing : 0
 
+    function __showsShortcut(): bool {
+        var action = root.control.action
+        // Qt.styleHints is a plain QObject to Qt 6.4's tools.
+        return Qt.styleHints.showShortcutsInContextMenus && action.hasOwnProperty("shortcut") // qmllint disable type
+            && action.shortcut !== undefined && !root.iconOnly
+    }
+
     Loader {
         id: shortcut
 
@@ -25,11 +32,8 @@ Impl.IconLabelContent {
         x: root.mirrored ? root.rightPadding : root.width - shownWidth - root.rightPadding
         y: root.labelRect.y
         width: shownWidth
-        active: {
-            const action = root.control.action
-            return Qt.styleHints.showShortcutsInContextMenus && action !== null && action.hasOwnProperty("shortcut")
-                && action.shortcut !== undefined && !root.iconOnly
-        }
+        // Most items have no action: the rest of the rule is asked only of those that do.
+        active: root.control.action ? root.__showsShortcut() : false
 
         // The label reaches the content item by id: it is only ever created by this loader.
         // qmllint disable unqualified
