@@ -12,8 +12,11 @@ Rectangle {
     property int policy: T.ScrollBar.AsNeeded
     property bool pressed: false
 
-    // Scroll bars and scroll indicators share no base that declares size and active.
-    visible: control.size < 1 && policy !== T.ScrollBar.AlwaysOff // qmllint disable type
+    // Scroll bars and scroll indicators share no base that declares size and active: each is
+    // read through the type that has it.
+    readonly property real __size: (control as T.ScrollBar) ? (control as T.ScrollBar).size
+                                 : (control as T.ScrollIndicator) ? (control as T.ScrollIndicator).size : 1
+    visible: __size < 1 && policy !== T.ScrollBar.AlwaysOff
     implicitWidth: Impl.Units.grooveHeight
     implicitHeight: implicitWidth
     radius: width / 2
@@ -33,7 +36,9 @@ Rectangle {
 
     // Shown at once when the control becomes active; once idle, held a while, then faded out.
     // Declared before the opacity, so that the change of state enables it first.
-    readonly property bool __active: policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1.0) // qmllint disable type
+    readonly property bool __active: policy === T.ScrollBar.AlwaysOn
+        || (((control as T.ScrollBar) ? (control as T.ScrollBar).active
+             : (control as T.ScrollIndicator) ? (control as T.ScrollIndicator).active : false) && __size < 1.0)
     Behavior on opacity {
         enabled: !root.__active
         SequentialAnimation {
