@@ -34,12 +34,15 @@ Rectangle {
     property bool __dotShown: false
     property bool __settling: false
     property bool __loaded: false
-    readonly property int __state: (control.checked ? 4 : 0) + (control.down ? 2 : 0)
+    // Never 0, the default: the handler runs once while the circle is made, with its first value.
+    readonly property int __state: 8 + (control.checked ? 4 : 0) + (control.down ? 2 : 0)
         + (control.visualFocus || control.hovered ? 1 : 0)
 
     on__StateChanged: {
-        if (!__loaded)
+        if (!__loaded) {
+            __load()
             return
+        }
         if (__fillShown || __outlineShown || __dotShown)
             __hide()
         if (!__settling) {
@@ -61,7 +64,7 @@ Rectangle {
         }
         if (__dotShown && !control.checked) {
             __dotShown = false
-            growIn.stop()
+            growIn.enabled = false
             dot.scale = 0.8
         }
     }
@@ -86,20 +89,26 @@ Rectangle {
         }
         if (!__dotShown && control.checked) {
             __dotShown = true
-            growIn.start()
+            growIn.enabled = true
+            dot.scale = 1
         }
     }
 
-    Component.onCompleted: {
-        // Created in its state: no animation, and a radio created checked shows its dot at full size.
-        __fillShown = control.down || control.checked
-        __outlineShown = __fillShown || control.visualFocus || control.hovered
-        __dotShown = control.checked
-        fillFade.enabled = __fillShown
-        outlineFade.enabled = __outlineShown
-        if (__dotShown)
-            dot.scale = 1
+    // Made in its state: no animation, and a radio made checked shows its dot at full size.
+    function __load(): void {
         __loaded = true
+        if (control.down || control.checked) {
+            __fillShown = true
+            fillFade.enabled = true
+        }
+        if (control.down || control.checked || control.visualFocus || control.hovered) {
+            __outlineShown = true
+            outlineFade.enabled = true
+        }
+        if (control.checked) {
+            __dotShown = true
+            dot.scale = 1
+        }
     }
 
     Behavior on color {
@@ -134,17 +143,17 @@ Rectangle {
         implicitHeight: root.height * 0.4 - root.height * 0.4 % 2 + 1
         implicitWidth: implicitHeight
         radius: height / 2
-        color: Tesra.Theme.textColor
+        color: root.Tesra.Theme.textColor
         visible: root.control.checked
         scale: 0.8
 
-        ScaleAnimator {
+        Behavior on scale {
             id: growIn
-            target: dot
-            from: 0.8
-            to: 1
-            duration: Tesra.Units.shortDuration
-            easing.type: Easing.OutQuad
+            enabled: false
+            ScaleAnimator {
+                duration: Tesra.Units.shortDuration
+                easing.type: Easing.OutQuad
+            }
         }
     }
 

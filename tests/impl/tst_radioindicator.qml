@@ -280,4 +280,20 @@ TestCase {
         control.checked = false
         tryVerify(() => near(indicator.color, theme.backgroundColor))
     }
+
+    // The first change after the circle is made is one like any other: a radio made checked
+    // fades out when unchecked.
+    function test_madeCheckedFadesOut() {
+        Tesra.Units.shortDuration = 1000
+        const control = createTemporaryObject(radioButton, testCase, { checked: true })
+        const indicator = control.indicator
+        const theme = indicator.Tesra.Theme
+        verify(near(indicator.color, theme.alternateBackgroundColor))
+        control.checked = false
+        wait(100)
+        verify(!near(indicator.color, theme.backgroundColor), "fill " + indicator.color)
+        tryVerify(() => near(indicator.color, theme.backgroundColor), 3000)
+        verify(!dotOf(indicator).visible)
+        compare(dotOf(indicator).scale, 0.8)
+    }
 }
