@@ -17,6 +17,7 @@ Item {
     x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
     y: Impl.Units.indicatorY(control, height)
 
+    // The parts below read this colour set from here rather than each attaching their own.
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false
 
@@ -25,7 +26,7 @@ Item {
         anchors.fill: parent
         anchors.margins: Math.floor(root.height / 6)
         radius: height / 2
-        color: Tesra.Theme.backgroundColor
+        color: root.Tesra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
     }
@@ -39,9 +40,9 @@ Item {
             right: handle.horizontalCenter
         }
         radius: height / 2
-        color: Tesra.Theme.alternateBackgroundColor
+        color: root.Tesra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Tesra.Theme.focusColor
+        border.color: root.Tesra.Theme.focusColor
         // Shorter than this it would only peek out from under the handle's left half.
         visible: width > handle.width / 2
     }
@@ -59,10 +60,10 @@ Item {
         x: Math.max(0, Math.min(root.width - width, root.control.visualPosition * root.width - width / 2)) // qmllint disable type
         width: height
         radius: height / 2
-        color: Tesra.Theme.backgroundColor
+        color: root.Tesra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: root.control.down || root.control.visualFocus || root.control.hovered
-            ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+            ? root.Tesra.Theme.focusColor : Impl.Theme.separatorColor()
 
         Behavior on border.color {
             enabled: root.control.down || root.control.visualFocus || root.control.hovered
