@@ -7,6 +7,11 @@ import org.orvik.coravel.impl as Impl
 
 // The box of check boxes, check delegates and checkable menu items: a rounded square with a
 // check mark or three dots for the partial state, uncovered from left to right when it appears.
+//
+// Most boxes in a window are never partially checked and never lose a highlight: the dots and
+// the colour fades are made the first time they are needed, from the components at the end,
+// and kept from then on. The check mark is made with the box, so that checking it makes
+// nothing.
 Rectangle {
     id: root
 
@@ -17,12 +22,20 @@ Rectangle {
     // The controls served (check boxes, check delegates, menu items) have checkState and
     // highlighted; AbstractButton has neither.
     property int checkState: control.checkState // qmllint disable type
-    property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
+    property int symbolSize: Impl.Units.symbolSize(width < height ? width : height)
     // A check delegate is pressed on its whole row; only its border answers that.
-    property bool highlightBackground: checkState !== Qt.Unchecked || (control.down && !(control instanceof T.CheckDelegate))
+    property bool highlightBackground: checkState !== Qt.Unchecked || (control.down && !(control as T.CheckDelegate))
     property bool highlightBorder: control.down || checkState !== Qt.Unchecked || control.highlighted || control.visualFocus || control.hovered // qmllint disable type
     // No reveal while the control is being built: a box created checked shows its mark at once.
     property bool loaded: false
+
+    // The parts made on first need; null until then.
+    property PartialCheckmark __partialCheckmark: null
+    property NumberAnimation __fillFade: null
+    property NumberAnimation __borderFade: null
+    // How far the fill and the border have faded back from their highlighted colours; 1 at rest.
+    property real __fillFaded: 1
+    property real __borderFaded: 1
 
     x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
     y: Impl.Units.indicatorY(control, height)
@@ -33,29 +46,27 @@ Rectangle {
     Tesra.Theme.inherit: false
 
     visible: control.checkable
-    color: highlightBackground ? Tesra.Theme.alternateBackgroundColor : Tesra.Theme.backgroundColor
+    color: __fillFaded < 1 ? mix(fillColor(true), fillColor(false), __fillFaded) : fillColor(highlightBackground)
     radius: Impl.Units.smallRadius
     border.width: Impl.Units.smallBorder
-    border.color: highlightBorder ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+    border.color: __borderFaded < 1 ? mix(borderColor(true), borderColor(false), __borderFaded) : borderColor(highlightBorder)
 
-    Behavior on color {
-        enabled: root.highlightBackground
-        ColorAnimation {
-            duration: Tesra.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
+    function fillColor(highlight: bool): color {
+        return highlight ? Tesra.Theme.alternateBackgroundColor : Tesra.Theme.backgroundColor
     }
-    Behavior on border.color {
-        enabled: root.highlightBorder
-        ColorAnimation {
-            duration: Tesra.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
+    function borderColor(highlight: bool): color {
+        return highlight ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+    }
+    // The colour a part of the way from one colour to another, as a colour animation makes it.
+    function mix(from: color, to: color, part: real): color {
+        return Qt.rgba(from.r + (to.r - from.r) * part, from.g + (to.g - from.g) * part,
+                       from.b + (to.b - from.b) * part, from.a + (to.a - from.a) * part)
     }
 
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        // The box's own enabled is its control's: it sits inside it. Read so, it compiles.
+        visible: root.enabled
         radius: root.radius
     }
 
@@ -70,53 +81,28 @@ Rectangle {
         property real revealed: 1
         // Where anchors.centerIn would put the mark: an odd whole size takes the lower middle.
         readonly property real centredX: (Math.trunc(root.width) % 2 ? (root.width + 1) / 2 : root.width / 2)
-            - (Math.trunc(checkmark.width) % 2 ? (checkmark.width + 1) / 2 : checkmark.width / 2)
+            - (Math.trunc(height) % 2 ? (height + 1) / 2 : height / 2)
         readonly property real centredY: (Math.trunc(root.height) % 2 ? (root.height + 1) / 2 : root.height / 2)
-            - (Math.trunc(checkmark.height) % 2 ? (checkmark.height + 1) / 2 : checkmark.height / 2)
+            - (Math.trunc(height) % 2 ? (height + 1) / 2 : height / 2)
 
+        objectName: "checkmark"
         x: centredX
         y: centredY
-        width: checkmark.width * revealed
-        height: checkmark.height
+        // The mark's square, with room for the stroke on every side of the symbol's box; the
+        // dots' cover starts over it.
+        height: root.symbolSize + checkmark.penWidth * 2
+        width: height * revealed
         clip: revealed < 1
         visible: root.checkState === Qt.Checked
 
         Impl.PaintedSymbol {
             id: checkmark
-            // Room for the stroke on every side of the symbol's box.
-            height: root.symbolSize + penWidth * 2
+            // No size while hidden: a painted item with a size gets a texture of its own on
+            // the first frame, shown or not.
+            height: root.checkState === Qt.Checked ? checkmarkBox.height : 0
             width: height
             symbolType: Impl.PaintedSymbol.Checkmark
-            color: Tesra.Theme.textColor
-        }
-    }
-
-    Item {
-        id: partialCheckmark
-        anchors.centerIn: parent
-        width: root.symbolSize
-        height: 2
-        visible: root.checkState === Qt.PartiallyChecked
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            width: height
-            color: Tesra.Theme.textColor
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            height: parent.height
-            width: height
-            color: Tesra.Theme.textColor
-        }
-        Rectangle {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            width: height
-            color: Tesra.Theme.textColor
+            color: root.Tesra.Theme.textColor
         }
     }
 
@@ -134,57 +120,154 @@ Rectangle {
         duration: Tesra.Units.shortDuration
     }
 
-    // The dots are uncovered by a cover of the fill's colour that shrinks towards their right end.
-    Rectangle {
-        id: revealCover
-        anchors {
-            right: checkmarkBox.right
-            top: checkmarkBox.top
-            bottom: checkmarkBox.bottom
-        }
-        width: 0
-        visible: width > 0
-        antialiasing: true
-        color: root.color
-    }
-
-    NumberAnimation {
-        id: partialRevealAnimation
-        target: revealCover
-        property: "width"
-        from: checkmark.width
-        to: 0
-        duration: Tesra.Units.shortDuration
-    }
-
-    states: [
-        State {
-            name: "unchecked"
-            when: root.checkState === Qt.Unchecked
-        },
-        State {
-            name: "checked"
-            when: root.checkState === Qt.Checked
-        },
-        State {
-            name: "partiallychecked"
-            when: root.checkState === Qt.PartiallyChecked
-        }
-    ]
-
-    onStateChanged: {
-        if (!loaded || Tesra.Settings.isMobile)
+    // A handler rather than states: a page of boxes that follow one value all change at once.
+    onCheckStateChanged: {
+        if (!loaded)
             return
-        if (state === "checked") {
-            partialRevealAnimation.stop()
-            revealCover.width = 0
-            revealAnimation.restart()
-        } else if (state === "partiallychecked") {
+        var animated = !Tesra.Settings.isMobile
+        if (checkState === Qt.Checked) {
+            if (__partialCheckmark)
+                __partialCheckmark.cover(false)
             revealAnimation.stop()
             checkmarkBox.revealed = 1
-            partialRevealAnimation.restart()
+            if (animated)
+                revealAnimation.start()
+        } else if (checkState === Qt.PartiallyChecked) {
+            revealAnimation.stop()
+            checkmarkBox.revealed = 1
+            if (!__partialCheckmark)
+                __makePartialCheckmark()
+            __partialCheckmark.cover(animated)
         }
     }
 
-    Component.onCompleted: loaded = true
+    // Entering a highlight snaps to it; leaving one fades back over the short duration. The
+    // colours follow the fades' progress, so that they never depend on whether the colour's
+    // binding or this handler hears of a change first.
+    onHighlightBackgroundChanged: {
+        if (!loaded)
+            return
+        if (__fillFade)
+            __fillFade.stop()
+        if (highlightBackground) {
+            if (__fillFaded < 1)
+                __fillFaded = 1
+            return
+        }
+        if (!__fillFade)
+            __makeFillFade()
+        __fillFade.start()
+    }
+    onHighlightBorderChanged: {
+        if (!loaded)
+            return
+        if (__borderFade)
+            __borderFade.stop()
+        if (highlightBorder) {
+            if (__borderFaded < 1)
+                __borderFaded = 1
+            return
+        }
+        if (!__borderFade)
+            __makeBorderFade()
+        __borderFade.start()
+    }
+
+    Component.onCompleted: {
+        if (checkState === Qt.PartiallyChecked)
+            __makePartialCheckmark()
+        loaded = true
+    }
+
+    // Apart, so that the handlers above compile to C++: what createObject() returns is a plain
+    // QObject to Qt 6.4's compiler.
+    function __makePartialCheckmark() {
+        __partialCheckmark = partialCheckmarkComponent.createObject(root, { indicator: root, markBox: checkmarkBox })
+    }
+    function __makeFillFade() {
+        __fillFade = fadeComponent.createObject(root, { target: root, property: "__fillFaded" })
+    }
+    function __makeBorderFade() {
+        __borderFade = fadeComponent.createObject(root, { target: root, property: "__borderFaded" })
+    }
+
+    // Three dots, not a bar. They are uncovered like the mark, by a cover of the fill's colour
+    // over the mark's box that shrinks towards its right end.
+    component PartialCheckmark: Item {
+        id: partialCheckmark
+
+        property Impl.CheckIndicator indicator
+        // Where the check mark stands; the cover starts over it.
+        property Item markBox
+
+        // Starts the cover's shrinking from the mark's whole width, or takes the cover away.
+        function cover(animated: bool) {
+            coverAnimation.stop()
+            revealCover.width = 0
+            if (animated)
+                coverAnimation.start()
+        }
+
+        objectName: "partialCheckmark"
+        anchors.centerIn: parent
+        width: indicator.symbolSize
+        height: 2
+        visible: indicator.checkState === Qt.PartiallyChecked
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            width: height
+            color: partialCheckmark.indicator.Tesra.Theme.textColor
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            height: parent.height
+            width: height
+            color: partialCheckmark.indicator.Tesra.Theme.textColor
+        }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            width: height
+            color: partialCheckmark.indicator.Tesra.Theme.textColor
+        }
+
+        // Over the mark's box, in this item's coordinates.
+        Rectangle {
+            id: revealCover
+            x: partialCheckmark.markBox.x + partialCheckmark.markBox.width - partialCheckmark.x - width
+            y: partialCheckmark.markBox.y - partialCheckmark.y
+            width: 0
+            height: partialCheckmark.markBox.height
+            visible: width > 0
+            antialiasing: true
+            color: partialCheckmark.indicator.color
+        }
+
+        NumberAnimation {
+            id: coverAnimation
+            target: revealCover
+            property: "width"
+            from: partialCheckmark.markBox.height
+            to: 0
+            duration: Tesra.Units.shortDuration
+        }
+    }
+
+    Component {
+        id: partialCheckmarkComponent
+        PartialCheckmark {}
+    }
+    Component {
+        id: fadeComponent
+        NumberAnimation {
+            from: 0
+            to: 1
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
 }

@@ -2,8 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QtMath>
 
 #include <cmath>
 
@@ -21,6 +26,45 @@ qreal requestedWidth(int type)
 bool isDrawable(int type)
 {
     return type >= PaintedSymbolItem::Checkmark && type <= PaintedSymbolItem::DownArrow;
+}
+
+// What a symbol looks like on a raster device: a page of check boxes shows one mark many times
+// over, and stroking it once is cheaper than stroking it for each box.
+struct RasterKey
+{
+    int type;
+    quint64 color;
+    qreal penWidth;
+    qreal width;
+    qreal height;
+    qreal scale;
+
+    bool operator==(const RasterKey &other) const
+    {
+        return type == other.type && color == other.color && penWidth == other.penWidth && width == other.width
+            && height == other.height && scale == other.scale;
+    }
+};
+
+size_t qHash(const RasterKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.type, key.color, key.penWidth, key.width, key.height, key.scale);
+}
+
+// Shared by every symbol of the process; paint() may run on several render threads at once.
+struct RasterCache
+{
+    // Enough for the marks of a few sizes and colours; a window that shows more starts over.
+    static constexpr qsizetype capacity = 64;
+
+    QMutex mutex;
+    QHash<RasterKey, QImage> images;
+};
+
+RasterCache &rasterCache()
+{
+    static RasterCache cache;
+    return cache;
 }
 
 } // namespace
@@ -118,17 +162,68 @@ void PaintedSymbolItem::paint(QPainter *painter)
         return;
 
     const qreal p = d->penWidth;
-    const qreal e = p * 0.5;
     const qreal w = width() - 2 * p;
     const qreal h = height() - 2 * p;
     if (!(qMin(h, w) > 0))
         return;
 
-    // The vertical arrows sit half a stroke lower and overhang the inner box by half a stroke
-    // at both ends; the left arrow's ends are kept half a stroke inside.
+    // A raster device, untransformed, drawn on as usual: the stroked symbol is copied from the
+    // cache, where it was stroked the same way into a transparent image of the device's pixel
+    // ratio. Anything else (another device, a transformation, an opacity) is stroked here.
+    const QPaintDevice *device = painter->device();
+    const bool raster = device && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap);
+    if (raster && d->color.isValid() && painter->transform().isIdentity() && painter->opacity() == 1
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const qreal scale = device->devicePixelRatio();
+        const RasterKey key { type, quint64(d->color.rgba64()), p, width(), height(), scale };
+        QImage image;
+        {
+            RasterCache &cache = rasterCache();
+            QMutexLocker locker(&cache.mutex);
+            image = cache.images.value(key);
+            if (image.isNull()) {
+                image = QImage(qCeil(width() * scale), qCeil(height() * scale), QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(scale);
+                image.fill(Qt::transparent);
+                QPainter imagePainter(&image);
+                stroke(&imagePainter);
+                imagePainter.end();
+                if (cache.images.size() >= RasterCache::capacity)
+                    cache.images.clear();
+                cache.images.insert(key, image);
+            }
+        }
+        // The painter is left as stroking leaves it: translated, with the pen and no brush.
+        const QPointF offset = symbolOffset();
+        painter->translate(offset);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(d->pen);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->drawImage(-offset, image);
+        return;
+    }
+    stroke(painter);
+}
+
+QPointF PaintedSymbolItem::symbolOffset() const
+{
+    // The vertical arrows sit half a stroke lower.
+    const qreal p = d->penWidth;
+    const int type = d->symbolType;
+    return type == UpArrow || type == DownArrow ? QPointF(p, p + p * 0.5) : QPointF(p, p);
+}
+
+void PaintedSymbolItem::stroke(QPainter *painter) const
+{
+    const qreal p = d->penWidth;
+    const qreal e = p * 0.5;
+    const qreal w = width() - 2 * p;
+    const qreal h = height() - 2 * p;
+
+    // The vertical arrows overhang the inner box by half a stroke at both ends; the left
+    // arrow's ends are kept half a stroke inside.
     QPointF points[3];
-    QPointF offset(p, p);
-    switch (type) {
+    switch (d->symbolType) {
     case Checkmark:
         points[0] = { e, h / 2 + e };
         points[1] = { w / 3, h / 1.2 };
@@ -145,20 +240,18 @@ void PaintedSymbolItem::paint(QPainter *painter)
         points[2] = { w / 3, h };
         break;
     case UpArrow:
-        offset.ry() += e;
         points[0] = { -e, h * 0.75 };
         points[1] = { w * 0.5, h * 0.25 - e };
         points[2] = { w + e, h * 0.75 };
         break;
     case DownArrow:
-        offset.ry() += e;
         points[0] = { -e, h * 0.25 };
         points[1] = { w * 0.5, h * 0.75 + e };
         points[2] = { w + e, h * 0.25 };
         break;
     }
 
-    painter->translate(offset);
+    painter->translate(symbolOffset());
     painter->setBrush(Qt::NoBrush);
     painter->setPen(d->pen);
     painter->setRenderHint(QPainter::Antialiasing);

@@ -49,6 +49,8 @@ Q_SIGNALS:
 
 private:
     void setPenWidth(qreal width);
+    QPointF symbolOffset() const;
+    void stroke(QPainter *painter) const;
 
     std::unique_ptr<PaintedSymbolItemPrivate> d;
 };

@@ -67,6 +67,15 @@ TestCase {
         return Pixels.distance(pixel, theme.textColor) < Pixels.distance(pixel, theme.alternateBackgroundColor)
     }
 
+    // A part of the indicator found by what it is, wherever it stands among the children.
+    function child(indicator, test) {
+        for (let i = 0; i < indicator.children.length; ++i) {
+            if (test(indicator.children[i]))
+                return indicator.children[i]
+        }
+        return null
+    }
+
     function marks(indicator) {
         const image = grabImage(indicator)
         return { left: inkAt(image, indicator, leftStroke), right: inkAt(image, indicator, rightStroke) }
@@ -179,7 +188,7 @@ TestCase {
         indicator.height = data.size
         compare(indicator.symbolSize, data.symbol)
         // The mark leaves room for its stroke of 2 on every side.
-        const mark = indicator.children[1]
+        const mark = child(indicator, (item) => item.objectName === "checkmark")
         compare(mark.width, data.symbol + 4)
         compare(mark.height, data.symbol + 4)
         compare(mark.x, (data.size - mark.width) / 2)
@@ -249,8 +258,8 @@ TestCase {
     function test_shadowAndFocusRing() {
         const control = createTemporaryObject(checkBox, testCase)
         const indicator = control.indicator
-        const shadow = indicator.children[0]
-        const ring = indicator.children[3]
+        const shadow = child(indicator, (item) => item instanceof Impl.SmallBoxShadow)
+        const ring = child(indicator, (item) => item instanceof Impl.FocusRect)
         compare(shadow.radius, indicator.radius)
         compare(shadow.opacity, 1)
         verify(shadow.visible)

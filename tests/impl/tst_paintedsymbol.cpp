@@ -9,11 +9,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -280,6 +282,70 @@ private Q_SLOTS:
         for (const QPoint &point : clear)
             QVERIFY2(image.pixelColor(point).alpha() == 0,
                 qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+    }
+
+    // Symbols painted on an image are copied from strokes made once for all items alike; what
+    // they show must be what stroking each one shows: per colour, size, symbol and pixel ratio.
+    void sharedStrokesMatchOwnStrokes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("check mark") << int(PaintedSymbolItem::Checkmark) << QSizeF(16, 16) << 1.0;
+        QTest::newRow("check mark, fractional size") << int(PaintedSymbolItem::Checkmark) << QSizeF(15.5, 15.5) << 1.0;
+        QTest::newRow("check mark, ratio 2") << int(PaintedSymbolItem::Checkmark) << QSizeF(16, 16) << 2.0;
+        QTest::newRow("down arrow") << int(PaintedSymbolItem::DownArrow) << QSizeF(12, 8) << 1.0;
+        QTest::newRow("left arrow, ratio 1.5") << int(PaintedSymbolItem::LeftArrow) << QSizeF(10, 14) << 1.5;
+    }
+    void sharedStrokesMatchOwnStrokes()
+    {
+        QFETCH(int, type);
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, ratio);
+        const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+        for (const QColor &color : { QColor(220, 20, 60), QColor(30, 90, 200), QColor(220, 20, 60) }) {
+            PaintedSymbolItem item;
+            item.setSize(size);
+            item.setColor(color);
+            item.setSymbolType(Type(type));
+
+            QImage shared(pixels, QImage::Format_ARGB32_Premultiplied);
+            shared.setDevicePixelRatio(ratio);
+            shared.fill(Qt::transparent);
+            QPainter sharedPainter(&shared);
+            item.paint(&sharedPainter);
+            sharedPainter.end();
+
+            // A picture is no image: the item strokes into it, and the picture replays that.
+            QPicture picture;
+            QPainter picturePainter(&picture);
+            item.paint(&picturePainter);
+            picturePainter.end();
+            QImage own(pixels, QImage::Format_ARGB32_Premultiplied);
+            own.setDevicePixelRatio(ratio);
+            own.fill(Qt::transparent);
+            QPainter ownPainter(&own);
+            picture.play(&ownPainter);
+            ownPainter.end();
+
+            int inked = 0;
+            for (int y = 0; y < pixels.height(); ++y) {
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const QRgb a = shared.pixel(x, y);
+                    const QRgb b = own.pixel(x, y);
+                    QVERIFY2(std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1
+                            && std::abs(qBlue(a) - qBlue(b)) <= 1 && std::abs(qAlpha(a) - qAlpha(b)) <= 1,
+                        qPrintable(QStringLiteral("%1 at (%2, %3): %4, stroked %5")
+                                       .arg(color.name())
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(a, 8, 16)
+                                       .arg(b, 8, 16)));
+                    inked += qAlpha(a) > 0;
+                }
+            }
+            QVERIFY(inked > 0);
+        }
     }
 
     void implicitSize_data()
