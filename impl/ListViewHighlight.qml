@@ -11,7 +11,7 @@ Tesra.ShadowedRectangle {
 
     // An empty list counts row 0 as its last.
     readonly property real topRadius: alwaysCurveCorners || currentIndex === 0 ? Impl.Units.smallRadius : 0
-    readonly property real bottomRadius: alwaysCurveCorners || currentIndex === Math.max(count - 1, 0)
+    readonly property real bottomRadius: alwaysCurveCorners || currentIndex === (count > 1 ? count - 1 : 0)
         ? Impl.Units.smallRadius : 0
 
     Tesra.Theme.colorSet: Tesra.Theme.Selection
