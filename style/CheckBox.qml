@@ -6,12 +6,12 @@ import org.orvik.coravel.impl as Impl
 T.CheckBox {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
     hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
@@ -38,7 +38,8 @@ T.CheckBox {
         control: control
         spacing: Impl.Units.toggleContentSpacing(control)
         text: control.Tesra.MnemonicData.richTextLabel
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator stands at the start. Finding that out from its position would feed the
         // control's width back into its own implicit width when mirrored.
         oppositeSideIndicator: false

@@ -6,12 +6,12 @@ import org.orvik.coravel.impl as Impl
 T.CheckDelegate {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding where it meets the row's edge.
@@ -33,7 +33,8 @@ T.CheckDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         spacing: Impl.Units.toggleContentSpacing(control)
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator stands at the trailing edge. Finding that out from its position would
         // feed the delegate's width back into its own implicit width.
         oppositeSideIndicator: true
