@@ -269,7 +269,7 @@ int main(int argc, char *argv[])
         QStringLiteral("n"));
     const QCommandLineOption stressOption(QStringLiteral("stress"),
         QStringLiteral("A window of mixed controls switched N times between schemes, directions, enabled and "
-                       "tablet mode; fails on warnings, crashes and growth."),
+                       "tablet mode; fails on warnings, crashes and growth (measured from 96 rounds on)."),
         QStringLiteral("n"));
     const QCommandLineOption maxHeapOption(QStringLiteral("max-heap-growth"),
         QStringLiteral("Soak and stress: heap growth allowed, bytes per instance and round (default: %1).")

@@ -328,7 +328,7 @@ bool writeGrowthReport(const QList<QJsonObject> &lines, bool stress, int count, 
         = stress ? QStringLiteral("objectGrowthPerCycle") : QStringLiteral("objectGrowthPerIteration");
     if (stress)
         std::printf("\nStress: %d mixed controls, %d switches of scheme, direction, enabled and tablet mode\n"
-                    "growth between the same combination one or more cycles of 16 apart, per cycle; bounds: heap "
+                    "growth between the same combination one or more cycles of 32 apart, per cycle; bounds: heap "
                     "%g bytes per instance, %g objects\n",
             count, rounds, maxHeapGrowth, maxObjectGrowth);
     else
@@ -358,7 +358,8 @@ bool writeGrowthReport(const QList<QJsonObject> &lines, bool stress, int count, 
             // The soak creates `count` instances a round; the stress window holds `count`.
             const double heapBound = maxHeapGrowth * count;
             if (std::isnan(heap) || std::isnan(objects))
-                verdict = QStringLiteral("no growth measured (too few rounds?)");
+                verdict = stress ? QStringLiteral("no growth measured (at least 96 rounds)")
+                                 : QStringLiteral("no growth measured (too few rounds?)");
             else if (heap > heapBound)
                 verdict = QStringLiteral("heap grows");
             else if (objects > maxObjectGrowth)

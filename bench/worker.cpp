@@ -631,9 +631,12 @@ QJsonObject stress(QQmlEngine &engine, QQuickWindow &window, const QStringList &
         return result;
     }
     timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
-    constexpr int combinations = 16;
+    // Scheme, direction, enabled and tablet mode, each with the controls' state flipped and not.
+    constexpr int combinations = 32;
     // The state at the end of each cycle through the combinations (the same combination each
-    // time), from the end of the first cycle on, when every combination has been seen.
+    // time, flip included), from the end of the first cycle on, when every combination has been
+    // seen. Parts made on first need may still appear in the second cycle (the first change from
+    // flipped back to unflipped comes at its start), so growth needs three of these.
     QList<qint64> heap;
     QList<qint64> objects;
     QList<double> frames;
@@ -655,7 +658,7 @@ QJsonObject stress(QQmlEngine &engine, QQuickWindow &window, const QStringList &
     result.insert(QStringLiteral("switchFrameMs"), median(frames));
     // Growth per cycle: the smallest step between two cycles (a cache filled once does not
     // count; a leak shows in every step).
-    if (heap.size() >= 2) {
+    if (heap.size() >= 3) {
         qint64 heapStep = std::numeric_limits<qint64>::max();
         qint64 objectStep = std::numeric_limits<qint64>::max();
         for (qsizetype i = 1; i < heap.size(); ++i) {
