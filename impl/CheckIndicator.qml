@@ -93,7 +93,9 @@ Rectangle {
         height: root.symbolSize + checkmark.penWidth * 2
         width: height * revealed
         clip: revealed < 1
-        visible: root.checkState === Qt.Checked
+        // Nothing of the mark shows before its reveal moves: a page of boxes that turn on at
+        // once draws them from the next frame on.
+        visible: root.checkState === Qt.Checked && revealed > 0
 
         Impl.PaintedSymbol {
             id: checkmark
