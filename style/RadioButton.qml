@@ -6,12 +6,12 @@ import org.orvik.coravel.impl as Impl
 T.RadioButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
     hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type

@@ -6,12 +6,12 @@ import org.orvik.coravel.impl as Impl
 T.RadioDelegate {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding where it meets the row's edge.
