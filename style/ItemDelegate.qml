@@ -27,7 +27,8 @@ T.ItemDelegate {
 
     contentItem: Impl.IconLabelContent {
         control: control
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
     }
 
     background: Impl.DelegateBackground {

@@ -40,7 +40,8 @@ T.SwipeDelegate {
     // text before the font, and the label would be laid out twice while the row is made.
     contentItem: Impl.IconLabelContent {
         control: control
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
     }
 
     background: Impl.DelegateBackground {

@@ -37,7 +37,8 @@ T.Switch {
         control: control
         spacing: Impl.Units.toggleContentSpacing(control)
         text: control.Tesra.MnemonicData.richTextLabel
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator stands at the start. Finding that out from its position would feed the
         // control's width back into its own implicit width when mirrored.
         oppositeSideIndicator: false

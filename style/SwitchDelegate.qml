@@ -36,7 +36,8 @@ T.SwitchDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         spacing: Impl.Units.toggleContentSpacing(control)
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator stands at the trailing edge. Finding that out from its position would
         // feed the delegate's width back into its own implicit width.
         oppositeSideIndicator: true
