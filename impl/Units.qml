@@ -185,6 +185,19 @@ QtObject {
         }
     }
 
+    // The dial knob's faint light-to-dark sheen (white at 1/32, black at 1/16): one gradient
+    // that every knob shows, rather than three objects in each.
+    readonly property Gradient __dialSheen: Gradient {
+        GradientStop {
+            position: 0
+            color: "#08ffffff"
+        }
+        GradientStop {
+            position: 1
+            color: "#10000000"
+        }
+    }
+
     // The two rings of a FocusRect while it is shown. holder is the FocusRect; the rings
     // surround its parent.
     property Component __focusRing: Component {

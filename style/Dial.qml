@@ -82,8 +82,8 @@ T.Dial {
             visible: knob.control.visualFocus
         }
 
-        // A faint light-to-dark sheen that gives way while the knob is touched. The stops are
-        // constants (white at 1/32, black at 1/16): no binding per stop.
+        // A faint light-to-dark sheen that gives way while the knob is touched; the gradient is
+        // shared by every knob.
         Rectangle {
             anchors.fill: parent
             anchors.margins: knob.border.width
@@ -96,16 +96,7 @@ T.Dial {
                     easing.type: Easing.OutCubic
                 }
             }
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: "#08ffffff"
-                }
-                GradientStop {
-                    position: 1
-                    color: "#10000000"
-                }
-            }
+            gradient: Impl.Units.__dialSheen
         }
     }
 
