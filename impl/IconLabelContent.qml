@@ -63,21 +63,6 @@ Impl.IconLabelLayout {
 
     alignment: Qt.AlignCenter
 
-    iconComponent: Component {
-        Tesra.Icon {
-            id: icon
-
-            property bool firstLayoutCompleted: false
-
-            // An icon that cannot be found leaves an empty space rather than a broken image.
-            visible: valid
-
-            Behavior on opacity {
-                enabled: icon.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-        }
-    }
+    // One component for the icons of every control.
+    iconComponent: Impl.Units.__iconComponent
 }

@@ -185,6 +185,26 @@ QtObject {
         }
     }
 
+    // The icon of the icon-and-label content (IconLabelContent). An icon that cannot be found
+    // leaves an empty space rather than a broken image; it fades in and out only once the
+    // content has laid it out.
+    property Component __iconComponent: Component {
+        Tesra.Icon {
+            id: icon
+
+            property bool firstLayoutCompleted: false
+
+            visible: valid
+
+            Behavior on opacity {
+                enabled: icon.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+        }
+    }
+
     // The dial knob's faint light-to-dark sheen (white at 1/32, black at 1/16): one gradient
     // that every knob shows, rather than three objects in each.
     readonly property Gradient __dialSheen: Gradient {
