@@ -205,6 +205,14 @@ QtObject {
         }
     }
 
+    // How a swipe delegate's content moves to where a release leaves it (SwipeDelegate).
+    readonly property Transition __swipeTransition: Transition {
+        SmoothedAnimation {
+            velocity: 3
+            easing.type: Easing.InOutCubic
+        }
+    }
+
     // The dial knob's faint light-to-dark sheen (white at 1/32, black at 1/16): one gradient
     // that every knob shows, rather than three objects in each.
     readonly property Gradient __dialSheen: Gradient {

@@ -29,12 +29,8 @@ T.SwipeDelegate {
     clip: true
     // Released, opened or closed, the swipe settles smoothly: a whole swipe takes a third of a
     // second.
-    swipe.transition: Transition {
-        SmoothedAnimation {
-            velocity: 3
-            easing.type: Easing.InOutCubic
-        }
-    }
+    // One transition for every swipe delegate: Qt prepares it afresh for each use.
+    swipe.transition: Impl.Units.__swipeTransition
 
     // The content follows the delegate's text itself. A binding of its own would hand it the
     // text before the font, and the label would be laid out twice while the row is made.
