@@ -259,18 +259,28 @@ TestCase {
         const control = createTemporaryObject(checkBox, testCase)
         const indicator = control.indicator
         const shadow = child(indicator, (item) => item instanceof Impl.SmallBoxShadow)
-        const ring = child(indicator, (item) => item instanceof Impl.FocusRect)
+        const ring = () => child(indicator, (item) => item instanceof Impl.FocusRect)
         compare(shadow.radius, indicator.radius)
         compare(shadow.opacity, 1)
         verify(shadow.visible)
-        verify(!ring.visible)
-        compare(ring.item, null)
+        // No rings until the box has visual focus.
+        verify(!ring() || !ring().item)
 
         control.forceActiveFocus(Qt.TabFocusReason)
-        verify(ring.item)
-        compare(ring.baseRadius, indicator.radius)
+        verify(ring().item)
+        compare(ring().baseRadius, indicator.radius)
         control.focus = false
-        compare(ring.item, null)
+        compare(ring().item, null)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        verify(ring().item)
+        indicator.radius = 5
+        compare(ring().baseRadius, 5)
+        control.focus = false
+        compare(ring().item, null)
+        // Focus by the mouse shows none.
+        control.forceActiveFocus(Qt.MouseFocusReason)
+        compare(ring().item, null)
+        control.focus = false
 
         mousePress(control, 20, 20)
         compare(shadow.opacity, 0)
