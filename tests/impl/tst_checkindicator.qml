@@ -173,6 +173,44 @@ TestCase {
         tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()))
     }
 
+    // The fades are made when a highlight first goes and serve every later one; coming back
+    // in the middle of a fade snaps to the highlight.
+    function test_fadesAgain() {
+        Tesra.Units.shortDuration = 1000
+        const control = createTemporaryObject(checkBox, testCase)
+        const indicator = control.indicator
+        const theme = indicator.Tesra.Theme
+        for (let round = 0; round < 2; ++round) {
+            control.checked = true
+            verify(Qt.colorEqual(indicator.color, theme.alternateBackgroundColor), "round " + round)
+            control.checked = false
+            verify(!Qt.colorEqual(indicator.color, theme.backgroundColor), "round " + round)
+            control.checked = true
+            verify(Qt.colorEqual(indicator.color, theme.alternateBackgroundColor), "round " + round)
+            verify(Qt.colorEqual(indicator.border.color, theme.focusColor), "round " + round)
+            control.checked = false
+            tryVerify(() => Qt.colorEqual(indicator.color, theme.backgroundColor), 3000)
+            tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()))
+        }
+        // The colours still follow the colour set once the fades are over.
+        Tesra.Settings.colorScheme = Tesra.Settings.colorScheme === "dark" ? "light" : "dark"
+        verify(Qt.colorEqual(indicator.color, indicator.Tesra.Theme.backgroundColor))
+        control.checked = true
+        verify(Qt.colorEqual(indicator.color, indicator.Tesra.Theme.alternateBackgroundColor))
+    }
+
+    // Focus moving from one box to the next moves the ring with it.
+    function test_focusMoves() {
+        const control = createTemporaryObject(checkBox, testCase, { checked: true })
+        control.forceActiveFocus(Qt.TabFocusReason)
+        const ring = child(control.indicator, (item) => item instanceof Impl.FocusRect)
+        verify(ring && ring.item)
+        const other = createTemporaryObject(checkBox, testCase)
+        other.forceActiveFocus(Qt.TabFocusReason)
+        verify(!ring.item)
+        verify(child(other.indicator, (item) => item instanceof Impl.FocusRect).item)
+    }
+
     function test_symbolSize_data() {
         return [
             { tag: "16", size: 16, symbol: 8 },
