@@ -101,9 +101,6 @@ T.TabButton {
             width: parent.width + control.leftInset + control.rightInset
             height: Impl.Units.highlightLineThickness
             opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
-            // Out of the scene while it shows nothing. An animator writes the opacity only
-            // once it ends, so a line fading out stays until then.
-            visible: opacity > 0 || control.visualFocus || control.checked || control.hovered || control.down
             color: control.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
                  : control.checked || control.down ? parent.Tesra.Theme.focusColor
                  : Impl.Theme.separatorColor()
@@ -128,7 +125,6 @@ T.TabButton {
             width: parent.width + control.leftInset + control.rightInset
             height: 1
             opacity: control.visualFocus ? 1 : 0
-            visible: opacity > 0 || control.visualFocus
             color: parent.Tesra.Theme.focusColor
             // An animator of no duration never lands its value: switch at once instead.
             Behavior on opacity {
