@@ -192,7 +192,9 @@ TestCase {
             tryVerify(() => Qt.colorEqual(indicator.color, theme.backgroundColor), 3000)
             tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()))
         }
-        // The colours still follow the colour set once the fades are over.
+        // The colours still follow the colour set once the fades are over. A fade's colour
+        // matches its end a little before the fade has ended: wait for the end itself.
+        tryVerify(() => !indicator.__fillFade.running && !indicator.__borderFade.running)
         Tesra.Settings.colorScheme = Tesra.Settings.colorScheme === "dark" ? "light" : "dark"
         verify(Qt.colorEqual(indicator.color, indicator.Tesra.Theme.backgroundColor))
         control.checked = true
