@@ -56,6 +56,9 @@ struct RasterCache
 {
     // Enough for the marks of a few sizes and colours; a window that shows more starts over.
     static constexpr qsizetype capacity = 64;
+    // Symbols are icon-sized; a larger one (in device pixels) is stroked where it is drawn,
+    // rather than kept as an image.
+    static constexpr qreal largestExtent = 512;
 
     QMutex mutex;
     QHash<RasterKey, QImage> images;
@@ -172,9 +175,10 @@ void PaintedSymbolItem::paint(QPainter *painter)
     // ratio. Anything else (another device, a transformation, an opacity) is stroked here.
     const QPaintDevice *device = painter->device();
     const bool raster = device && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap);
+    const qreal scale = raster ? device->devicePixelRatio() : 1;
     if (raster && d->color.isValid() && painter->transform().isIdentity() && painter->opacity() == 1
-        && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
-        const qreal scale = device->devicePixelRatio();
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+        && width() * scale <= RasterCache::largestExtent && height() * scale <= RasterCache::largestExtent) {
         const RasterKey key { type, quint64(d->color.rgba64()), p, width(), height(), scale };
         QImage image;
         {
