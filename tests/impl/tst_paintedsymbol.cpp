@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QtMath>
 
+#include <limits>
+
 namespace {
 
 using Type = PaintedSymbolItem::SymbolType;
@@ -286,6 +288,30 @@ private Q_SLOTS:
 
     // Symbols painted on an image are copied from strokes made once for all items alike; what
     // they show must be what stroking each one shows: per colour, size, symbol and pixel ratio.
+    // A symbol far larger than an icon is stroked where it is drawn, not first into an image
+    // of its own size (which no int could hold); the sanitizer build catches the overflow.
+    void hugeSymbolsStrokedInPlace_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("just above the cache") << QSizeF(513, 16);
+        QTest::newRow("huge") << QSizeF(1e300, 1e300);
+        QTest::newRow("largest width") << QSizeF(std::numeric_limits<qreal>::max(), 16);
+    }
+    void hugeSymbolsStrokedInPlace()
+    {
+        QFETCH(QSizeF, size);
+        PaintedSymbolItem item;
+        item.setSize(size);
+        item.setColor(Qt::black);
+        item.setSymbolType(PaintedSymbolItem::Checkmark);
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        item.paint(&painter);
+        painter.end();
+        QCOMPARE(image.size(), QSize(32, 32));
+    }
+
     void sharedStrokesMatchOwnStrokes_data()
     {
         QTest::addColumn<int>("type");
