@@ -201,10 +201,10 @@ Rectangle {
         })
     }
     function __makeFillFade() {
-        __fillFade = fadeComponent.createObject(root, { target: root, property: "__fillFaded" })
+        __fillFade = Impl.Units.__fade.createObject(root, { target: root, property: "__fillFaded" })
     }
     function __makeBorderFade() {
-        __borderFade = fadeComponent.createObject(root, { target: root, property: "__borderFaded" })
+        __borderFade = Impl.Units.__fade.createObject(root, { target: root, property: "__borderFaded" })
     }
 
     // Three dots, not a bar. They are uncovered like the mark, by a cover of the fill's colour
@@ -276,14 +276,5 @@ Rectangle {
     Component {
         id: partialCheckmarkComponent
         PartialCheckmark {}
-    }
-    Component {
-        id: fadeComponent
-        NumberAnimation {
-            from: 0
-            to: 1
-            duration: Tesra.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
 }

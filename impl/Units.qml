@@ -205,6 +205,17 @@ QtObject {
         }
     }
 
+    // A fade back from a highlight: a progress from 0 to 1 over the short duration, made for a
+    // target and property the first time a highlight goes (CheckIndicator).
+    property Component __fade: Component {
+        NumberAnimation {
+            from: 0
+            to: 1
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
     // How a swipe delegate's content moves to where a release leaves it (SwipeDelegate).
     readonly property Transition __swipeTransition: Transition {
         SmoothedAnimation {
