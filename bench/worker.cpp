@@ -250,15 +250,25 @@ void reclaim(QQmlEngine &engine)
 }
 
 // The first instance loads the style's documents and types: created once before measuring.
-bool warmUp(QQmlEngine &engine, const ControlCase &c, QJsonObject &result)
+// Given a window, the warm-up makes as many instances as the measurement and shows them for a
+// frame: what a process sets up once and keeps (glyphs, shared textures, the tables of the
+// engine and renderer grown to that many items) is then not counted as the instances' heap.
+bool warmUp(
+    QQmlEngine &engine, const ControlCase &c, QJsonObject &result, QQuickWindow *window = nullptr, int count = 1)
 {
     QQmlComponent warmup(&engine);
-    warmup.setData(componentSource(c, 1).toUtf8(), QUrl());
+    warmup.setData(componentSource(c, count).toUtf8(), QUrl());
     std::unique_ptr<QObject> object(warmup.create());
     if (!object) {
         result.insert(QStringLiteral("error"), warmup.errorString().trimmed());
         return false;
     }
+    if (auto *root = qobject_cast<QQuickItem *>(object.get()); root && window) {
+        timeToFrame(*window, [&] { root->setParentItem(window->contentItem()); });
+        root->setParentItem(nullptr);
+    }
+    object.reset();
+    reclaim(engine);
     return true;
 }
 
@@ -273,7 +283,7 @@ QJsonObject measure(QQmlEngine &engine, QQuickWindow &window, const ControlCase 
         result.insert(QStringLiteral("error"), component.errorString().trimmed());
         return result;
     }
-    if (!warmUp(engine, c, result))
+    if (!warmUp(engine, c, result, &window, count))
         return result;
     settle();
 
