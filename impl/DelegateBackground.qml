@@ -40,6 +40,9 @@ Rectangle {
 
     color: normalColor
 
+    // Whether the inner shape shows anything: at rest it has the row's colour and no border.
+    readonly property bool __shapeShown: highlight || control.hovered || reallyFocus
+
     Rectangle {
         anchors.fill: parent
         // The sides take horizontalPadding; top and bottom have their own margins below.
@@ -48,11 +51,12 @@ Rectangle {
         // verticalPadding apart.
         anchors.topMargin: Math.ceil(root.verticalPadding / 2)
         anchors.bottomMargin: Math.floor(root.verticalPadding / 2)
-        radius: root.cornerRadius
+        // Square while it shows nothing: the software renderer keeps an image of the corners
+        // of every rounded rectangle, about 4 KiB a row.
+        radius: root.__shapeShown ? root.cornerRadius : 0
         border.width: 1
-        color: root.highlight ? root.highlightColor
-            : root.control.hovered || root.reallyFocus ? root.hoverColor : root.normalColor
+        color: root.highlight ? root.highlightColor : root.__shapeShown ? root.hoverColor : root.normalColor
         border.color: root.highlight ? root.highlightColor
-            : root.control.hovered || root.reallyFocus ? root.control.Tesra.Theme.hoverColor : "transparent"
+            : root.__shapeShown ? root.control.Tesra.Theme.hoverColor : "transparent"
     }
 }

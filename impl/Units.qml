@@ -216,6 +216,50 @@ QtObject {
         }
     }
 
+    // The side lines of a checked tab (TabButton), made the first time the tab is checked and
+    // kept from then on: most tabs of a bar are never checked. Each stands in the tab's inset
+    // on its side, just outside the background, its parent. The line before the tab is on the
+    // left; mirrored, the tabs run the other way and it is on the right. Placed by x rather
+    // than by anchors: a tab mirrored on its own, without its children inheriting the
+    // mirroring, must still put each line in the inset on its own side.
+    property Component __tabLineBefore: Component {
+        Rectangle {
+            property T.TabButton tab
+            // False for a line made as its tab is checked: it grows then from the short
+            // height, as a line that was there already does.
+            property bool grown: true
+
+            visible: tab.checked && tab.T.TabBar.index !== 0
+            x: tab.mirrored && parent ? parent.width + tab.rightInset - width : -tab.leftInset
+            y: parent ? (parent.height - height) / 2 : 0
+            width: 1
+            // A tab that becomes checked grows its lines to the full height.
+            height: !parent ? 0 : tab.checked && grown ? parent.height : Math.min(parent.height, Tesra.Units.gridUnit)
+            color: Impl.Theme.separatorColor()
+            Behavior on height {
+                NumberAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tesra.Units.longDuration
+                }
+            }
+        }
+    }
+    property Component __tabLineAfter: Component {
+        Rectangle {
+            property T.TabButton tab
+            // The line before the tab, whose height this one follows.
+            property Rectangle before
+
+            visible: tab.checked
+                     && (tab.T.TabBar.tabBar ? tab.T.TabBar.index !== tab.T.TabBar.tabBar.count - 1 : false)
+            x: tab.mirrored || !parent ? -tab.leftInset : parent.width + tab.rightInset - width
+            y: parent ? (parent.height - height) / 2 : 0
+            width: 1
+            height: before ? before.height : 0
+            color: Impl.Theme.separatorColor()
+        }
+    }
+
     // How a swipe delegate's content moves to where a release leaves it (SwipeDelegate).
     readonly property Transition __swipeTransition: Transition {
         SmoothedAnimation {

@@ -9,10 +9,12 @@ T.TabButton {
     id: control
 
     readonly property bool __inTabBar: T.TabBar.tabBar ? true : false
-    readonly property bool __hasLeftSeparator: __leftSeparator ? true : false
-    readonly property bool __hasRightSeparator: __rightSeparator ? true : false
+    // Whether the background has side lines: ours has, though they are made only the first
+    // time the tab is checked; a background of the application's own may have none.
+    readonly property bool __hasLeftSeparator: background?.leftSeparatorLine !== undefined
+    readonly property bool __hasRightSeparator: background?.rightSeparatorLine !== undefined
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
-    // The checked tab's side lines; a background of the application's own may have none.
+    // The checked tab's side lines, once they are made.
     readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null
     readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null
 
@@ -29,10 +31,10 @@ T.TabButton {
     // The side lines stand in the insets, just outside the background. The line before the
     // tab (leftSeparatorLine) is on the left; mirrored, the tabs run the other way and it is
     // on the right.
-    leftInset: mirrored ? (__hasRightSeparator && __rightSeparator.visible ? __rightSeparator.width : 0)
-                        : (__hasLeftSeparator && __leftSeparator.visible ? __leftSeparator.width : 0)
-    rightInset: mirrored ? (__hasLeftSeparator && __leftSeparator.visible ? __leftSeparator.width : 0)
-                         : (__hasRightSeparator && __rightSeparator.visible ? __rightSeparator.width : 0)
+    leftInset: mirrored ? (__rightSeparator ? (__rightSeparator.visible ? __rightSeparator.width : 0) : 0)
+                        : (__leftSeparator ? (__leftSeparator.visible ? __leftSeparator.width : 0) : 0)
+    rightInset: mirrored ? (__leftSeparator ? (__leftSeparator.visible ? __leftSeparator.width : 0) : 0)
+                         : (__rightSeparator ? (__rightSeparator.visible ? __rightSeparator.width : 0) : 0)
     spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
@@ -47,6 +49,27 @@ T.TabButton {
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
     Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Check)
+
+    // The side lines show only while the tab is checked: they are made the first time it is.
+    onCheckedChanged: {
+        if (checked)
+            __makeSideLines(true)
+    }
+    Component.onCompleted: {
+        if (checked)
+            __makeSideLines(false)
+    }
+    // Apart, so that the handlers compile: what createObject() returns is a plain QObject to
+    // Qt 6.4's compiler. A line made as the tab is checked grows like one that was there.
+    function __makeSideLines(growing: bool) {
+        const bg = background
+        if (!bg || bg?.leftSeparatorLine !== null || bg?.rightSeparatorLine !== null)
+            return
+        const before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !growing })
+        bg.leftSeparatorLine = before
+        bg.rightSeparatorLine = Impl.Units.__tabLineAfter.createObject(bg, { tab: control, before: before })
+        before.grown = true
+    }
 
     contentItem: Impl.IconLabelContent {
         control: control
@@ -63,35 +86,9 @@ T.TabButton {
         Tesra.Theme.inherit: false
         color: control.checked ? Tesra.Theme.backgroundColor : "transparent"
 
-        // Reached through the control: ids inside would make the whole background immediate.
-        // Placed by x rather than by anchors: a tab mirrored on its own, without its children
-        // inheriting the mirroring, must still put each line in the inset on its own side.
-        readonly property Rectangle leftSeparatorLine: Rectangle {
-            parent: control.background
-            visible: control.checked && control.T.TabBar.index !== 0
-            x: control.mirrored && parent ? parent.width + control.rightInset - width : -control.leftInset
-            y: parent ? (parent.height - height) / 2 : 0
-            width: 1
-            // A tab that becomes checked grows its lines to the full height.
-            height: !parent ? 0 : control.checked ? parent.height : Math.min(parent.height, Tesra.Units.gridUnit)
-            color: Impl.Theme.separatorColor()
-            Behavior on height {
-                NumberAnimation {
-                    easing.type: Easing.InOutQuad
-                    duration: Tesra.Units.longDuration
-                }
-            }
-        }
-        readonly property Rectangle rightSeparatorLine: Rectangle {
-            parent: control.background
-            visible: control.__inTabBar && control.checked
-                     && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
-            x: control.mirrored || !parent ? -control.leftInset : parent.width + control.rightInset - width
-            y: parent ? (parent.height - height) / 2 : 0
-            width: 1
-            height: control.__hasLeftSeparator ? control.__leftSeparator.height : 0
-            color: Impl.Theme.separatorColor()
-        }
+        // Made the first time the tab is checked (below).
+        property Rectangle leftSeparatorLine: null
+        property Rectangle rightSeparatorLine: null
 
         // The highlight lines span the whole button, insets included, along the edge that
         // meets the page: the top in a header bar, the bottom elsewhere.

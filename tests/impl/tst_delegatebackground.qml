@@ -144,8 +144,10 @@ TestCase {
         const inner = background.children[0]
         compare([inner.x, background.width - inner.x - inner.width], [horizontal, horizontal])
         compare([inner.y, background.height - inner.y - inner.height], [top, bottom])
-        compare(inner.radius, 3)
         compare(inner.border.width, 1)
+        // Rounded while it shows something.
+        background.control.highlighted = true
+        compare(inner.radius, 3)
     }
 
     // Inner fill and border on pixels, in the delegate's colour set; the root keeps the row

@@ -328,14 +328,17 @@ TestCase {
     }
 
     // Outside a bar there is no right line; the left line follows the attached index (-1).
+    // The lines are made the first time the tab is checked.
     function test_loose(data) {
         stage.LayoutMirroring.enabled = data.rtl
         const tab = createTemporaryObject(looseComponent, stage)
-        const l = lines(tab)
         verify(!tab.__inTabBar)
         compare(tab.T.TabBar.index, -1)
-        verify(!l.left.visible)
+        compare(lines(tab).left, null)
+        verify(tab.__hasLeftSeparator && tab.__hasRightSeparator)
+        compare([tab.leftInset, tab.rightInset], [0, 0])
         tab.checked = true
+        const l = lines(tab)
         verify(l.left.visible)
         verify(!l.right.visible)
         compare(tab.leftInset, data.rtl ? 0 : 1)
@@ -352,11 +355,19 @@ TestCase {
         Tesra.Units.longDuration = 200
         const bar = createTemporaryObject(barComponent, stage)
         const tab = bar.itemAt(1)
-        const l = lines(tab)
-        compare(l.left.height, Math.min(tab.background.height, Tesra.Units.gridUnit))
+        compare(lines(tab).left, null)
         bar.currentIndex = 1
+        const l = lines(tab)
         verify(l.left.height < tab.background.height)
         tryCompare(l.left, "height", tab.background.height)
         compare(l.right.height, l.left.height)
+        // Kept once made: it shrinks while the tab is unchecked and grows again.
+        bar.currentIndex = 0
+        tryCompare(l.left, "height", Math.min(tab.background.height, Tesra.Units.gridUnit))
+        verify(!l.left.visible)
+        bar.currentIndex = 1
+        compare(lines(tab).left, l.left)
+        verify(l.left.height < tab.background.height)
+        tryCompare(l.left, "height", tab.background.height)
     }
 }
