@@ -61,10 +61,10 @@ QString fail(const QString &message)
     return message;
 }
 
-bool waitForFrame(QQuickWindow *window)
+bool waitForFrame(QQuickWindow *window, int settleMs)
 {
     // Let bindings, loaders and animations settle, then make sure a frame has been rendered.
-    for (int i = 0; i < 3; ++i) {
+    for (int waited = 0; waited < settleMs; waited += 60) {
         QEventLoop loop;
         QTimer::singleShot(60, &loop, &QEventLoop::quit);
         loop.exec();
@@ -72,7 +72,7 @@ bool waitForFrame(QQuickWindow *window)
     return window->isExposed() || true;
 }
 
-int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const QString &directory)
+int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const QString &directory, int settleMs)
 {
     if (!QDir().mkpath(directory)) {
         fail(QStringLiteral("cannot create the screenshot directory \"%1\"").arg(directory));
@@ -92,7 +92,7 @@ int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const 
             for (bool rtl : { false, true }) {
                 QMetaObject::invokeMethod(
                     root, "showPage", Q_ARG(int, index), Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl));
-                waitForFrame(window);
+                waitForFrame(window, settleMs);
                 const QImage image = window->grabWindow();
                 const QString file = QDir(directory).filePath(
                     QStringLiteral("%1-%2-%3.png")
@@ -137,6 +137,13 @@ int main(int argc, char *argv[])
                        "directions, to PNG files in <dir> and print their paths."),
         QStringLiteral("dir"));
     parser.addOption(screenshots);
+    // The default catches a page's opening animations part of the way; a longer wait lets
+    // them end, so that two runs give the same pixels but for what never stops moving.
+    const QCommandLineOption settle(QStringLiteral("settle"),
+        QStringLiteral("With --screenshots: wait <ms> milliseconds after a page appears before "
+                       "grabbing it (default: 180)."),
+        QStringLiteral("ms"), QStringLiteral("180"));
+    parser.addOption(settle);
     if (!parser.parse(QGuiApplication::arguments())) {
         std::fprintf(
             stderr, "coravel-gallery: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
@@ -153,6 +160,13 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(screenshots) && parser.value(screenshots).isEmpty()) {
         std::fprintf(stderr, "coravel-gallery: --screenshots needs a directory\n\n%s", qPrintable(parser.helpText()));
+        return 2;
+    }
+    bool settleIsNumber = false;
+    const int settleMs = parser.value(settle).toInt(&settleIsNumber);
+    if (!settleIsNumber || settleMs < 0) {
+        std::fprintf(stderr, "coravel-gallery: --settle needs a whole number of milliseconds, not \"%s\"\n\n%s",
+            qPrintable(parser.value(settle)), qPrintable(parser.helpText()));
         return 2;
     }
     const bool headless = parser.isSet(screenshots) || !display;
@@ -188,7 +202,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (headless)
-        return writeScreenshots(engine, window, screenshotDir);
+        return writeScreenshots(engine, window, screenshotDir, settleMs);
     return app.exec();
 }
 
