@@ -7,13 +7,21 @@ import org.orvik.coravel.impl as Impl
 Impl.IconLabelContent {
     id: root
 
-    Rectangle {
-        x: root.labelRect.x
-        y: root.labelRect.y + root.labelRect.height - height
-        z: -1
-        width: root.labelRect.width
-        height: Impl.Units.focusUnderlineThickness
-        visible: root.control.visualFocus
-        color: Tesra.Theme.focusColor
+    // Most toggles never have keyboard focus: the underline is made the first time one has,
+    // and kept.
+    property Item __underline: null
+    readonly property bool __focused: control.visualFocus
+    on__FocusedChanged: {
+        if (__focused)
+            __makeUnderline()
+    }
+    Component.onCompleted: {
+        if (__focused)
+            __makeUnderline()
+    }
+    // Apart, so that the handlers compile.
+    function __makeUnderline() {
+        if (!__underline)
+            __underline = Impl.Units.__focusUnderline.createObject(root, { content: root })
     }
 }

@@ -233,6 +233,8 @@ QtObject {
             x: tab.mirrored && parent ? parent.width + tab.rightInset - width : -tab.leftInset
             y: parent ? (parent.height - height) / 2 : 0
             width: 1
+            // Over the ends of the highlight lines, whichever is made first.
+            z: 1
             // A tab that becomes checked grows its lines to the full height.
             height: !parent ? 0 : tab.checked && grown ? parent.height : Math.min(parent.height, Tesra.Units.gridUnit)
             color: Impl.Theme.separatorColor()
@@ -255,8 +257,83 @@ QtObject {
             x: tab.mirrored || !parent ? -tab.leftInset : parent.width + tab.rightInset - width
             y: parent ? (parent.height - height) / 2 : 0
             width: 1
+            z: 1
             height: before ? before.height : 0
             color: Impl.Theme.separatorColor()
+        }
+    }
+
+    // A tab's highlight lines along the edge that meets the page (the top in a header bar, the
+    // bottom elsewhere), spanning the whole button, insets included; their parent is the
+    // background, whose colour set they read. Each is made the first time it would show and
+    // kept: the thick line for focus, check, hover or press, the thin one above it for
+    // keyboard focus. shown is false for a line made as its state comes: it then fades in as
+    // a line that was there does.
+    property Component __tabThickLine: Component {
+        Rectangle {
+            property T.TabButton tab
+            property bool shown: true
+
+            x: -tab.leftInset
+            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - height
+            width: (parent ? parent.width : 0) + tab.leftInset + tab.rightInset
+            height: Units.highlightLineThickness
+            opacity: shown && (tab.visualFocus || tab.checked || tab.hovered || tab.down) ? 1 : 0
+            color: !parent || !shown ? Impl.Theme.separatorColor()
+                 : tab.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
+                 : tab.checked || tab.down ? parent.Tesra.Theme.focusColor
+                 : Impl.Theme.separatorColor()
+            // An animator of no duration never lands its value: switch at once instead.
+            Behavior on opacity {
+                enabled: Tesra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+            Behavior on color {
+                ColorAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tesra.Units.longDuration
+                }
+            }
+        }
+    }
+    property Component __tabThinLine: Component {
+        Rectangle {
+            property T.TabButton tab
+            property bool shown: true
+
+            x: -tab.leftInset
+            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - Units.highlightLineThickness
+            width: (parent ? parent.width : 0) + tab.leftInset + tab.rightInset
+            height: 1
+            opacity: shown && tab.visualFocus ? 1 : 0
+            color: parent ? parent.Tesra.Theme.focusColor : "transparent"
+            Behavior on opacity {
+                enabled: Tesra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    // The focus underline of a toggle's label (InlineIconLabelContent), along the bottom edge
+    // of the label rectangle and beneath the label; made the first time the control has
+    // keyboard focus and kept, shown while it does.
+    property Component __focusUnderline: Component {
+        Rectangle {
+            property Impl.IconLabelLayout content
+
+            x: content.labelRect.x
+            y: content.labelRect.y + content.labelRect.height - height
+            z: -1
+            width: content.labelRect.width
+            height: Units.focusUnderlineThickness
+            visible: content.control.visualFocus
+            color: content.Tesra.Theme.focusColor
         }
     }
 

@@ -50,25 +50,40 @@ T.TabButton {
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
     Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Check)
 
-    // The side lines show only while the tab is checked: they are made the first time it is.
-    onCheckedChanged: {
-        if (checked)
-            __makeSideLines(true)
-    }
-    Component.onCompleted: {
-        if (checked)
-            __makeSideLines(false)
-    }
+    // The lines show only in some states, and most tabs of a bar are never in them: each is
+    // made the first time it would show and kept from then on. The side lines show while the
+    // tab is checked, the thick highlight line while it is checked, hovered, pressed or has
+    // keyboard focus, the thin one while it has keyboard focus.
+    onCheckedChanged: __makeLines(true)
+    onHoveredChanged: __makeLines(true)
+    onDownChanged: __makeLines(true)
+    onVisualFocusChanged: __makeLines(true)
+    Component.onCompleted: __makeLines(false)
+
     // Apart, so that the handlers compile: what createObject() returns is a plain QObject to
-    // Qt 6.4's compiler. A line made as the tab is checked grows like one that was there.
-    function __makeSideLines(growing: bool) {
+    // Qt 6.4's compiler. A line made as its state comes grows or fades in as one that was
+    // there would.
+    function __makeLines(animated: bool) {
         const bg = background
-        if (!bg || bg?.leftSeparatorLine !== null || bg?.rightSeparatorLine !== null)
+        if (!bg)
             return
-        const before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !growing })
-        bg.leftSeparatorLine = before
-        bg.rightSeparatorLine = Impl.Units.__tabLineAfter.createObject(bg, { tab: control, before: before })
-        before.grown = true
+        if (checked && bg?.leftSeparatorLine === null && bg?.rightSeparatorLine === null) {
+            const before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
+            bg.leftSeparatorLine = before
+            bg.rightSeparatorLine = Impl.Units.__tabLineAfter.createObject(bg, { tab: control, before: before })
+            before.grown = true
+        }
+        if ((visualFocus || checked || hovered || down) && bg?.thickHighlightLine === null) {
+            const thick = Impl.Units.__tabThickLine.createObject(bg, { tab: control, shown: !animated })
+            bg.thickHighlightLine = thick
+            thick.shown = true
+        }
+        // Above the thick line, which is made first.
+        if (visualFocus && bg?.thinHighlightLine === null) {
+            const thin = Impl.Units.__tabThinLine.createObject(bg, { tab: control, shown: !animated })
+            bg.thinHighlightLine = thin
+            thin.shown = true
+        }
     }
 
     contentItem: Impl.IconLabelContent {
@@ -86,51 +101,11 @@ T.TabButton {
         Tesra.Theme.inherit: false
         color: control.checked ? Tesra.Theme.backgroundColor : "transparent"
 
-        // Made the first time the tab is checked (below).
+        // The side lines and the highlight lines along the edge that meets the page, made the
+        // first time each shows (__makeLines).
         property Rectangle leftSeparatorLine: null
         property Rectangle rightSeparatorLine: null
-
-        // The highlight lines span the whole button, insets included, along the edge that
-        // meets the page: the top in a header bar, the bottom elsewhere.
-        Rectangle {
-            x: -control.leftInset
-            y: control.__inHeader ? 0 : parent.height - height
-            width: parent.width + control.leftInset + control.rightInset
-            height: Impl.Units.highlightLineThickness
-            opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
-            color: control.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
-                 : control.checked || control.down ? parent.Tesra.Theme.focusColor
-                 : Impl.Theme.separatorColor()
-            // An animator of no duration never lands its value: switch at once instead.
-            Behavior on opacity {
-                enabled: Tesra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-            Behavior on color {
-                ColorAnimation {
-                    easing.type: Easing.InOutQuad
-                    duration: Tesra.Units.longDuration
-                }
-            }
-        }
-        Rectangle {
-            x: -control.leftInset
-            y: control.__inHeader ? 0 : parent.height - Impl.Units.highlightLineThickness
-            width: parent.width + control.leftInset + control.rightInset
-            height: 1
-            opacity: control.visualFocus ? 1 : 0
-            color: parent.Tesra.Theme.focusColor
-            // An animator of no duration never lands its value: switch at once instead.
-            Behavior on opacity {
-                enabled: Tesra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-        }
+        property Rectangle thickHighlightLine: null
+        property Rectangle thinHighlightLine: null
     }
 }

@@ -465,6 +465,7 @@ TestCase {
             { tag: "mouse focus", reason: Qt.MouseFocusReason, shown: false },
             { tag: "keyboard focus", reason: Qt.TabFocusReason, shown: true },
             { tag: "keyboard focus, mirrored", reason: Qt.TabFocusReason, rtl: true, shown: true },
+            { tag: "keyboard, then mouse focus", reason: Qt.TabFocusReason, then: Qt.MouseFocusReason, shown: false },
         ]
     }
 
@@ -472,13 +473,21 @@ TestCase {
         const box = createTemporaryObject(checkBoxComponent, canvas, { rtl: data.rtl ?? false })
         if (data.reason >= 0)
             box.forceActiveFocus(data.reason)
+        if (data.then !== undefined) {
+            box.focus = false
+            box.forceActiveFocus(data.then)
+        }
         const content = box.contentItem
+        // Made the first time the control has keyboard focus, and kept.
         const underline = Array.from(content.children).find(child => child instanceof Rectangle)
-        compare(underline.visible, data.shown)
+        compare(underline !== undefined, data.reason === Qt.TabFocusReason, "underline made")
         const rect = content.labelRect
-        compare([underline.x, underline.width], [rect.x, rect.width])
-        compare(underline.y + underline.height, rect.y + rect.height)
-        compare(underline.height, Impl.Units.focusUnderlineThickness)
+        if (underline) {
+            compare(underline.visible, data.shown)
+            compare([underline.x, underline.width], [rect.x, rect.width])
+            compare(underline.y + underline.height, rect.y + rect.height)
+            compare(underline.height, Impl.Units.focusUnderlineThickness)
+        }
 
         const focus = content.Tesra.Theme.focusColor
         const image = grabImage(canvas)

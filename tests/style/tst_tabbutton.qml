@@ -86,16 +86,12 @@ TestCase {
         return Math.abs(a.r - e.r) < 0.02 && Math.abs(a.g - e.g) < 0.02 && Math.abs(a.b - e.b) < 0.02
     }
 
-    // The background's side lines, and its two highlight lines: its other children, in order.
+    // The background's side lines and its two highlight lines; each is null until it first
+    // shows.
     function lines(tab) {
         const bg = tab.background
-        let others = []
-        for (let i = 0; i < bg.children.length; ++i) {
-            const child = bg.children[i]
-            if (child !== bg.leftSeparatorLine && child !== bg.rightSeparatorLine)
-                others.push(child)
-        }
-        return { left: bg.leftSeparatorLine, right: bg.rightSeparatorLine, thick: others[0], thin: others[1] }
+        return { left: bg.leftSeparatorLine, right: bg.rightSeparatorLine,
+                 thick: bg.thickHighlightLine, thin: bg.thinHighlightLine }
     }
 
     function test_checkedTab_data() {
@@ -137,10 +133,8 @@ TestCase {
         }
         compare(l.thick.x, -tab.leftInset)
         compare(l.thick.width, tab.width)
-        compare(l.thin.x, -tab.leftInset)
-        compare(l.thin.width, tab.width)
         tryCompare(l.thick, "opacity", 1)
-        compare(l.thin.opacity, 0)
+        compare(l.thin, null, "no focus line before the first keyboard focus")
         // Unchecked tabs have no insets.
         for (let i = 0; i < bar.count; ++i) {
             if (i === data.index)
@@ -201,14 +195,17 @@ TestCase {
     function test_highlightLine(data) {
         const bar = createTemporaryObject(barComponent, stage, { position: data.position })
         const tab = bar.itemAt(0)
-        const l = lines(tab)
         const header = data.position === T.TabBar.Header
         compare(tab.__inHeader, header)
+        let l = lines(tab)
         compare(l.thick.height, Impl.Units.highlightLineThickness)
         compare(l.thick.y, header ? 0 : tab.background.height - l.thick.height)
+        tryCompare(l.thick, "color", buttonSet.Tesra.Theme.focusColor)
+        tab.forceActiveFocus(Qt.TabFocusReason)
+        l = lines(tab)
         compare(l.thin.y, l.thick.y)
         compare(l.thin.height, 1)
-        compare(l.thick.color, buttonSet.Tesra.Theme.focusColor)
+        compare([l.thin.x, l.thin.width], [-tab.leftInset, tab.width])
     }
 
     function test_states_data() {
@@ -226,11 +223,13 @@ TestCase {
         const bar = createTemporaryObject(barComponent, stage)
         waitForRendering(bar)
         const tab = bar.itemAt(1)
-        const l = lines(tab)
         tab.hoverEnabled = true
-        compare(l.thick.opacity, 0)
+        compare(lines(tab).thick, null, "no line at rest")
         mouseMove(tab, tab.width / 2, tab.height / 2)
         tryCompare(tab, "hovered", true)
+        const l = lines(tab)
+        if (data.duration > 0)
+            verify(l.thick.opacity < 1, "fades in")
         tryCompare(l.thick, "opacity", 1)
         compare(l.thick.color, Impl.Theme.separatorColor())
         compare(tab.background.color, Qt.rgba(0, 0, 0, 0))
@@ -244,11 +243,13 @@ TestCase {
         tab.forceActiveFocus(Qt.TabFocusReason)
         verify(tab.visualFocus)
         compare(l.thick.color, buttonSet.Tesra.Theme.alternateBackgroundColor)
-        tryCompare(l.thin, "opacity", 1)
-        compare(l.thin.color, buttonSet.Tesra.Theme.focusColor)
+        const thin = lines(tab).thin
+        tryCompare(thin, "opacity", 1)
+        compare(thin.color, buttonSet.Tesra.Theme.focusColor)
         // Mouse focus shows no focus lines.
         bar.itemAt(2).forceActiveFocus(Qt.MouseFocusReason)
-        tryCompare(l.thin, "opacity", 0)
+        tryCompare(thin, "opacity", 0)
+        compare(lines(bar.itemAt(2)).thin, null)
     }
 
     function test_colourSets_data() {
