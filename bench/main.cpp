@@ -66,6 +66,11 @@ QProcessEnvironment workerEnvironment()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A window asks for its next frame through a timer of the platform plugin, 5 ms by
+    // default: a frame time would then be that wait for a scene with little to draw, or the
+    // work alone when the frame came another way. Without the wait it is the work.
+    if (!environment.contains(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME")))
+        environment.insert(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("0"));
     return environment;
 }
 
