@@ -249,6 +249,18 @@ void reclaim(QQmlEngine &engine)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Rounds of creation, first frame and toggle frame that a worker times for each control.
+constexpr int timedRounds = 3;
+
+// The fastest time so far; a time that never came (NaN) stays NaN.
+void keepFastest(double &fastest, double time)
+{
+    if (std::isnan(time) || std::isnan(fastest))
+        fastest = std::nan("");
+    else
+        fastest = std::min(fastest, time);
+}
+
 // The first instance loads the style's documents and types: created once before measuring.
 // Given a window, the warm-up makes as many instances as the measurement and shows them for a
 // frame: what a process sets up once and keeps (glyphs, shared textures, the tables of the
@@ -295,37 +307,48 @@ QJsonObject measure(QQmlEngine &engine, QQuickWindow &window, const ControlCase 
     }
     settle();
 
-    const qint64 heapBefore = heapInUse();
-    const qint64 residentBefore = residentBytes();
-    QElapsedTimer timer;
-    timer.start();
-    std::unique_ptr<QObject> object(component.create());
-    const double createMs = double(timer.nsecsElapsed()) / 1e6;
-    auto *root = qobject_cast<QQuickItem *>(object.get());
-    if (!root) {
-        result.insert(QStringLiteral("error"), component.errorString().trimmed());
-        return result;
+    // Times on a shared machine only ever come out slower than the work: each process
+    // measures a few rounds and keeps the fastest of each time. Memory and counts are the
+    // first round's, made from the same state as any other.
+    double createMs = std::numeric_limits<double>::infinity();
+    double firstFrameMs = createMs;
+    double toggleFrameMs = createMs;
+    for (int round = 0; round < timedRounds; ++round) {
+        const qint64 heapBefore = heapInUse();
+        const qint64 residentBefore = residentBytes();
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QObject> object(component.create());
+        keepFastest(createMs, double(timer.nsecsElapsed()) / 1e6);
+        auto *root = qobject_cast<QQuickItem *>(object.get());
+        if (!root) {
+            result.insert(QStringLiteral("error"), component.errorString().trimmed());
+            return result;
+        }
+        keepFastest(firstFrameMs, timeToFrame(window, [&] { root->setParentItem(window.contentItem()); }));
+        const qint64 heapAfter = heapInUse();
+        const qint64 residentAfter = residentBytes();
+        keepFastest(toggleFrameMs, timeToFrame(window, [&] { root->setProperty("flip", true); }));
+
+        if (round == 0) {
+            QSet<QObject *> objects;
+            int items = 0;
+            collect(root, objects, items);
+            result.insert(QStringLiteral("heapBytesPerInstance"), double(heapAfter - heapBefore) / count);
+            result.insert(QStringLiteral("residentBytesPerInstance"), double(residentAfter - residentBefore) / count);
+            result.insert(
+                QStringLiteral("objectsPerInstance"), double(objects.size() - baselineObjects.size()) / count);
+            result.insert(QStringLiteral("itemsPerInstance"), double(items - baselineItems) / count);
+        }
+
+        root->setParentItem(nullptr);
+        object.reset();
+        reclaim(engine);
+        settle();
     }
-    const double firstFrameMs = timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
-    const qint64 heapAfter = heapInUse();
-    const qint64 residentAfter = residentBytes();
-    const double toggleFrameMs = timeToFrame(window, [&] { root->setProperty("flip", true); });
-
-    QSet<QObject *> objects;
-    int items = 0;
-    collect(root, objects, items);
-
     result.insert(QStringLiteral("createMs"), createMs);
     result.insert(QStringLiteral("firstFrameMs"), firstFrameMs);
     result.insert(QStringLiteral("toggleFrameMs"), toggleFrameMs);
-    result.insert(QStringLiteral("heapBytesPerInstance"), double(heapAfter - heapBefore) / count);
-    result.insert(QStringLiteral("residentBytesPerInstance"), double(residentAfter - residentBefore) / count);
-    result.insert(QStringLiteral("objectsPerInstance"), double(objects.size() - baselineObjects.size()) / count);
-    result.insert(QStringLiteral("itemsPerInstance"), double(items - baselineItems) / count);
-
-    root->setParentItem(nullptr);
-    object.reset();
-    settle();
     return result;
 }
 
