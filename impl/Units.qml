@@ -19,6 +19,11 @@ QtObject {
         ToggleOrClick // like a click: runs the action, or moves the check state on and emits clicked
     }
 
+    // Whether controls answer hovering (a control's hoverEnabled). Read here once: Qt.styleHints
+    // is a plain QObject to Qt 6.4's tools, and a binding in every control that read it would
+    // stay interpreted (scripts/lint).
+    readonly property bool useHoverEffects: Qt.styleHints.useHoverEffects // qmllint disable type
+
     property int smallBorder: 1
     property int mediumBorder: smallBorder * 2
     property int largeBorder: smallBorder * 4

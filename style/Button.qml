@@ -17,8 +17,7 @@ T.Button {
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
     flat: false
-    // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
-    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    hoverEnabled: Impl.Units.useHoverEffects
 
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false

@@ -24,7 +24,7 @@ T.ComboBox {
     Tesra.Theme.inherit: false
 
     spacing: Tesra.Units.mediumSpacing
-    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    hoverEnabled: Impl.Units.useHoverEffects
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 

@@ -13,8 +13,7 @@ T.RadioButton {
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
-    // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
-    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    hoverEnabled: Impl.Units.useHoverEffects
 
     padding: Impl.Units.verySmallSpacing
     horizontalPadding: Tesra.Units.mediumSpacing

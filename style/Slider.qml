@@ -11,7 +11,7 @@ T.Slider {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
 
-    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    hoverEnabled: Impl.Units.useHoverEffects
 
     // Room for a finger around the handle.
     padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0

@@ -20,7 +20,7 @@ T.SpinBox {
                                       implicitContentHeight + topPadding + bottomPadding),
                              Math.max(up.implicitIndicatorHeight, down.implicitIndicatorHeight))
 
-    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    hoverEnabled: Impl.Units.useHoverEffects
 
     // Editable, it reads as a field; read-only, as a button. Without a frame it takes its
     // surroundings' colours.

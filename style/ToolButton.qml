@@ -18,8 +18,7 @@ T.ToolButton {
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
     flat: true
-    // Qt.styleHints is a plain QObject to Qt 6.4's tools (scripts/lint).
-    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    hoverEnabled: Impl.Units.useHoverEffects
 
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false
