@@ -342,6 +342,22 @@ QtObject {
         }
     }
 
+    // A menu item's submenu arrow (MenuItem), made once the item opens a submenu or its menu
+    // keeps room for another item's arrow. It stands in the end padding, where the content
+    // keeps its room; mirrored that is the left.
+    property Component __menuArrow: Component {
+        Tesra.Icon {
+            property T.MenuItem control
+
+            x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+            y: (control.height - height) / 2
+            source: control.mirrored ? "arrow-left" : "arrow-right"
+            implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+            implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+            visible: control.subMenu
+        }
+    }
+
     // How a swipe delegate's content moves to where a release leaves it (SwipeDelegate).
     readonly property Transition __swipeTransition: Transition {
         SmoothedAnimation {

@@ -88,21 +88,8 @@ T.MenuItem {
     on__ReserveSpaceForArrowChanged: __makeArrow()
     function __makeArrow() {
         if (!arrow && (subMenu || __reserveSpaceForArrow))
-            arrow = __arrowComponent.createObject(control, { control: control })
+            arrow = Impl.Units.__menuArrow.createObject(control, { control: control })
     }
-    property Component __arrowComponent: Component {
-        Tesra.Icon {
-            property T.MenuItem control
-            // In the end padding, where the content keeps its room; mirrored that is the left.
-            x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
-            y: (control.height - height) / 2
-            source: control.mirrored ? "arrow-left" : "arrow-right"
-            implicitWidth: Tesra.Units.iconSizes.sizeForLabels
-            implicitHeight: Tesra.Units.iconSizes.sizeForLabels
-            visible: control.subMenu
-        }
-    }
-
     // Inside these components an indicator's own `control` shadows the item's id; the item is
     // reached through the document's root instead.
     // qmllint disable unqualified
