@@ -31,8 +31,6 @@ Rectangle {
 
     // The parts made on first need; null until then.
     property PartialCheckmark __partialCheckmark: null
-    property Impl.FocusRect __focusRect: null
-    readonly property bool __focused: control.visualFocus
     property NumberAnimation __fillFade: null
     property NumberAnimation __borderFade: null
     // How far the fill and the border have faded back from their highlighted colours; 1 at rest.
@@ -110,6 +108,11 @@ Rectangle {
         }
     }
 
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
+    }
+
     NumberAnimation {
         id: revealAnimation
         target: checkmarkBox
@@ -172,18 +175,9 @@ Rectangle {
         __borderFade.start()
     }
 
-    // The focus ring's holder is made the first time the box has visual focus; from then on it
-    // shows and hides its ring itself.
-    on__FocusedChanged: {
-        if (__focused && !__focusRect)
-            __makeFocusRect()
-    }
-
     Component.onCompleted: {
         if (checkState === Qt.PartiallyChecked)
             __makePartialCheckmark()
-        if (__focused && !__focusRect)
-            __makeFocusRect()
         loaded = true
     }
 
@@ -191,14 +185,6 @@ Rectangle {
     // QObject to Qt 6.4's compiler.
     function __makePartialCheckmark() {
         __partialCheckmark = partialCheckmarkComponent.createObject(root, { indicator: root, markBox: checkmarkBox })
-    }
-    // From the module's own document: the engine keeps it compiled, and no box that never has
-    // focus holds a component for it.
-    function __makeFocusRect() {
-        __focusRect = Qt.createComponent("FocusRect.qml").createObject(root, {
-            baseRadius: Qt.binding(function() { return root.radius }),
-            visible: Qt.binding(function() { return root.control.visualFocus })
-        })
     }
     function __makeFillFade() {
         __fillFade = Impl.Units.__fade.createObject(root, { target: root, property: "__fillFaded" })

@@ -271,20 +271,24 @@ QtObject {
     // A tab's highlight lines along the edge that meets the page (the top in a header bar, the
     // bottom elsewhere), spanning the whole button, insets included; their parent is the
     // background, whose colour set they read. Each is made the first time it would show and
-    // kept: the thick line for focus, check, hover or press, the thin one above it for
-    // keyboard focus. shown is false for a line made as its state comes: it then fades in as
-    // a line that was there does.
-    property Component __tabThickLine: Component {
+    // kept: the thick line for focus, check, hover or press, the thin one above it, in the
+    // focus colour, for keyboard focus. shown is false for a line made as its state comes: it
+    // then fades in (and the thick one changes colour) as a line that was there does.
+    property Component __tabHighlightLine: Component {
         Rectangle {
+            id: highlightLine
+
             property T.TabButton tab
+            property bool thin: false
             property bool shown: true
 
             x: -tab.leftInset
-            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - height
+            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - Units.highlightLineThickness
             width: (parent ? parent.width : 0) + tab.leftInset + tab.rightInset
-            height: Units.highlightLineThickness
-            opacity: shown && (tab.visualFocus || tab.checked || tab.hovered || tab.down) ? 1 : 0
-            color: !parent || !shown ? Impl.Theme.separatorColor()
+            height: thin ? 1 : Units.highlightLineThickness
+            opacity: shown && (tab.visualFocus || (!thin && (tab.checked || tab.hovered || tab.down))) ? 1 : 0
+            color: !parent || (!thin && !shown) ? Impl.Theme.separatorColor()
+                 : thin ? parent.Tesra.Theme.focusColor
                  : tab.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
                  : tab.checked || tab.down ? parent.Tesra.Theme.focusColor
                  : Impl.Theme.separatorColor()
@@ -297,29 +301,10 @@ QtObject {
                 }
             }
             Behavior on color {
+                enabled: !highlightLine.thin
                 ColorAnimation {
                     easing.type: Easing.InOutQuad
                     duration: Tesra.Units.longDuration
-                }
-            }
-        }
-    }
-    property Component __tabThinLine: Component {
-        Rectangle {
-            property T.TabButton tab
-            property bool shown: true
-
-            x: -tab.leftInset
-            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - Units.highlightLineThickness
-            width: (parent ? parent.width : 0) + tab.leftInset + tab.rightInset
-            height: 1
-            opacity: shown && tab.visualFocus ? 1 : 0
-            color: parent ? parent.Tesra.Theme.focusColor : "transparent"
-            Behavior on opacity {
-                enabled: Tesra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tesra.Units.shortDuration
                 }
             }
         }

@@ -74,13 +74,13 @@ T.TabButton {
             before.grown = true
         }
         if ((visualFocus || checked || hovered || down) && bg?.thickHighlightLine === null) {
-            const thick = Impl.Units.__tabThickLine.createObject(bg, { tab: control, shown: !animated })
+            const thick = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
             bg.thickHighlightLine = thick
             thick.shown = true
         }
         // Above the thick line, which is made first.
         if (visualFocus && bg?.thinHighlightLine === null) {
-            const thin = Impl.Units.__tabThinLine.createObject(bg, { tab: control, shown: !animated })
+            const thin = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
             bg.thinHighlightLine = thin
             thin.shown = true
         }

@@ -286,8 +286,6 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
     }
 
-    // Symbols painted on an image are copied from strokes made once for all items alike; what
-    // they show must be what stroking each one shows: per colour, size, symbol and pixel ratio.
     // A symbol far larger than an icon is stroked where it is drawn, not first into an image
     // of its own size (which no int could hold); the sanitizer build catches the overflow.
     void hugeSymbolsStrokedInPlace_data()
@@ -312,6 +310,8 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(32, 32));
     }
 
+    // Symbols painted on an image are copied from strokes made once for all items alike; what
+    // they show must be what stroking each one shows: per colour, size, symbol and pixel ratio.
     void sharedStrokesMatchOwnStrokes_data()
     {
         QTest::addColumn<int>("type");
