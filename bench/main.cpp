@@ -124,10 +124,13 @@ bool runStyle(const QString &mode, const QString &style, const QStringList &cont
     return true;
 }
 
-// The "instances" and "baseline" dumps of one callgrind run: instructions of each.
-bool readCallgrindDumps(const QString &outFile, double &baseline, double &instances, QString *error)
+// The dumps of one callgrind run ("baseline", "instances", "baseline frame", "frame"):
+// instructions of each, by name.
+bool readCallgrindDumps(const QString &outFile, QMap<QString, double> &totals, QString *error)
 {
-    baseline = instances = std::nan("");
+    static const QStringList names = { QStringLiteral("baseline"), QStringLiteral("instances"),
+        QStringLiteral("baseline frame"), QStringLiteral("frame") };
+    totals.clear();
     const QFileInfo info(outFile);
     const QStringList parts = QDir(info.absolutePath()).entryList({ info.fileName() + QStringLiteral(".*") });
     for (const QString &part : parts) {
@@ -143,14 +146,14 @@ bool readCallgrindDumps(const QString &outFile, double &baseline, double &instan
             else if (line.startsWith("summary: ") || line.startsWith("totals: "))
                 total = line.mid(line.indexOf(' ') + 1).split(' ').first().toDouble();
         }
-        if (trigger == QLatin1String("baseline"))
-            baseline = total;
-        else if (trigger == QLatin1String("instances"))
-            instances = total;
+        if (names.contains(trigger) && !std::isnan(total))
+            totals.insert(trigger, total);
     }
-    if (std::isnan(baseline) || std::isnan(instances)) {
-        *error = QStringLiteral("no baseline and instances dumps in %1.*").arg(outFile);
-        return false;
+    for (const QString &name : names) {
+        if (!totals.contains(name)) {
+            *error = QStringLiteral("no \"%1\" dump in %2.*").arg(name, outFile);
+            return false;
+        }
     }
     return true;
 }
@@ -174,7 +177,7 @@ int runCallgrind(const QStringList &styles, const QStringList &controls, int cou
         return 1;
     }
     // control -> style -> instructions per instance
-    QMap<QString, QMap<QString, double>> perInstance;
+    QMap<QString, QMap<QString, InstructionCounts>> perInstance;
     for (const QString &control : controls) {
         for (const QString &style : styles) {
             const QString outFile = QDir(dumps).filePath(QStringLiteral("%1-%2.out").arg(style, control));
@@ -191,16 +194,19 @@ int runCallgrind(const QStringList &styles, const QStringList &controls, int cou
             if (!lines.isEmpty() && lines.first().contains(QStringLiteral("error"))) {
                 std::fprintf(stderr, "coravel-bench: %s in %s: %s\n", qPrintable(control), qPrintable(style),
                     qPrintable(lines.first().value(QStringLiteral("error")).toString()));
-                perInstance[control][style] = std::nan("");
+                perInstance[control][style] = { std::nan(""), std::nan("") };
                 continue;
             }
-            double baseline = 0, instances = 0;
+            QMap<QString, double> totals;
             QString error;
-            if (!readCallgrindDumps(outFile, baseline, instances, &error)) {
+            if (!readCallgrindDumps(outFile, totals, &error)) {
                 std::fprintf(stderr, "coravel-bench: %s\n", qPrintable(error));
                 return 1;
             }
-            perInstance[control][style] = (instances - baseline) / count;
+            perInstance[control][style] = {
+                (totals.value(QStringLiteral("instances")) - totals.value(QStringLiteral("baseline"))) / count,
+                (totals.value(QStringLiteral("frame")) - totals.value(QStringLiteral("baseline frame"))) / count
+            };
         }
     }
     return writeInstructionReport(perInstance, styles, count, output) ? 0 : 1;

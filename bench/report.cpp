@@ -267,35 +267,31 @@ QString thousands(double value)
     return QStringLiteral("%1k").arg(value / 1000, 0, 'f', value >= 100000 ? 0 : 1);
 }
 
-} // namespace
-
-bool writeInstructionReport(const QMap<QString, QMap<QString, double>> &perInstance, const QStringList &styles,
-    int count, const QString &directory)
+// One table of instructions per instance with the ratios ours/each other style, and their
+// geometric means.
+void printInstructionTable(const QMap<QString, QMap<QString, InstructionCounts>> &perInstance,
+    const QStringList &styles, double InstructionCounts::*which)
 {
     const QString ours = QStringLiteral("coravel");
     QStringList others = styles;
     others.removeAll(ours);
-    std::printf("\nInstructions per instance of component.create(), %d instances, under callgrind\n", count);
-    QStringList titles;
-    for (const QString &style : styles)
-        titles.append(style);
+    QStringList titles = styles;
     if (styles.contains(ours))
         for (const QString &other : std::as_const(others))
             titles.append(QStringLiteral("ours/") + other);
     printRow(QStringLiteral("control"), titles);
-    QString csv = QStringLiteral("control,style,instructions_per_instance\n");
+    auto value = [&](const QMap<QString, InstructionCounts> &counts, const QString &style) {
+        return counts.contains(style) ? counts.value(style).*which : std::nan("");
+    };
     QMap<QString, QList<double>> ratios;
     for (auto it = perInstance.begin(); it != perInstance.end(); ++it) {
         QStringList cells;
-        for (const QString &style : styles) {
-            const double value = it.value().value(style, std::nan(""));
-            cells.append(thousands(value));
-            csv += QStringLiteral("%1,%2,%3\n").arg(it.key(), style, QString::number(value, 'f', 0));
-        }
+        for (const QString &style : styles)
+            cells.append(thousands(value(it.value(), style)));
         if (styles.contains(ours)) {
             for (const QString &other : std::as_const(others)) {
-                const double a = it.value().value(ours, std::nan(""));
-                const double b = it.value().value(other, std::nan(""));
+                const double a = value(it.value(), ours);
+                const double b = value(it.value(), other);
                 const double r = (b > 0 && a > 0) ? a / b : std::nan("");
                 cells.append(number(r));
                 if (!std::isnan(r))
@@ -309,12 +305,31 @@ bool writeInstructionReport(const QMap<QString, QMap<QString, double>> &perInsta
         if (values.isEmpty())
             continue;
         double logSum = 0;
-        for (double value : values)
-            logSum += std::log(value);
+        for (double v : values)
+            logSum += std::log(v);
         std::printf("Geometric mean of ours/%s over %lld controls: %s\n", qPrintable(other), qlonglong(values.size()),
             qPrintable(number(std::exp(logSum / values.size()))));
     }
+}
+
+} // namespace
+
+bool writeInstructionReport(const QMap<QString, QMap<QString, InstructionCounts>> &perInstance,
+    const QStringList &styles, int count, const QString &directory)
+{
+    std::printf("\nInstructions per instance of component.create(), %d instances, under callgrind\n", count);
+    printInstructionTable(perInstance, styles, &InstructionCounts::create);
+    std::printf("\nInstructions per instance of the first frame that shows them\n");
+    printInstructionTable(perInstance, styles, &InstructionCounts::firstFrame);
     std::fflush(stdout);
+
+    QString csv = QStringLiteral("control,style,instructions_per_instance,first_frame_instructions_per_instance\n");
+    for (auto it = perInstance.begin(); it != perInstance.end(); ++it)
+        for (const QString &style : styles)
+            if (it.value().contains(style))
+                csv += QStringLiteral("%1,%2,%3,%4\n")
+                           .arg(it.key(), style, QString::number(it.value().value(style).create, 'f', 0),
+                               QString::number(it.value().value(style).firstFrame, 'f', 0));
     return writeFile(QDir(directory).filePath(QStringLiteral("callgrind.csv")), csv.toUtf8());
 }
 

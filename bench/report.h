@@ -25,10 +25,19 @@ struct BenchResults
 // results.json into the directory. Returns false (after saying why) if a file cannot be written.
 bool writeReport(const BenchResults &results, const QString &directory);
 
-// Instructions per instance (control -> style -> count): a table with the ratios ours/each
-// other style and their geometric means; also written to callgrind.csv.
-bool writeInstructionReport(const QMap<QString, QMap<QString, double>> &perInstance, const QStringList &styles,
-    int count, const QString &directory);
+// Instructions per instance under callgrind: of creating an instance, and of the first frame
+// that shows it.
+struct InstructionCounts
+{
+    double create = 0;
+    double firstFrame = 0;
+};
+
+// Instructions per instance (control -> style -> counts): a table for creation and one for the
+// first frame, each with the ratios ours/each other style and their geometric means; also
+// written to callgrind.csv.
+bool writeInstructionReport(const QMap<QString, QMap<QString, InstructionCounts>> &perInstance,
+    const QStringList &styles, int count, const QString &directory);
 
 // The soak's or stress run's lines: growth per control (or of the window), warnings, and the
 // verdict against the bounds. False when a bound is exceeded, a warning was printed or a file

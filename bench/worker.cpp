@@ -352,9 +352,10 @@ QJsonObject measure(QQmlEngine &engine, QQuickWindow &window, const ControlCase 
     return result;
 }
 
-// Under callgrind with --instr-atstart=no: two dumps, "baseline" (the scene without instances)
-// and "instances" (with `count` of them). Nothing else of the process is counted.
-QJsonObject measureInstructions(QQmlEngine &engine, const ControlCase &c, int count)
+// Under callgrind with --instr-atstart=no, four dumps: "baseline" (creating the scene without
+// instances) and "instances" (with `count` of them), then "baseline frame" and "frame", the
+// first frame that shows each. Nothing else of the process is counted.
+QJsonObject measureInstructions(QQmlEngine &engine, QQuickWindow &window, const ControlCase &c, int count)
 {
     QJsonObject result { { QStringLiteral("control"), c.type } };
     QQmlComponent component(&engine);
@@ -365,7 +366,7 @@ QJsonObject measureInstructions(QQmlEngine &engine, const ControlCase &c, int co
         result.insert(QStringLiteral("error"), component.errorString().trimmed());
         return result;
     }
-    if (!warmUp(engine, c, result))
+    if (!warmUp(engine, c, result, &window, count))
         return result;
     settle();
 
@@ -376,11 +377,31 @@ QJsonObject measureInstructions(QQmlEngine &engine, const ControlCase &c, int co
     std::unique_ptr<QObject> object(component.create());
     CALLGRIND_DUMP_STATS_AT("instances");
     CALLGRIND_STOP_INSTRUMENTATION;
-    if (!object || !baseline) {
+    auto *baselineRoot = qobject_cast<QQuickItem *>(baseline.get());
+    auto *root = qobject_cast<QQuickItem *>(object.get());
+    if (!root || !baselineRoot) {
         result.insert(QStringLiteral("error"), component.errorString().trimmed());
         return result;
     }
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    const double baselineFrame = timeToFrame(window, [&] { baselineRoot->setParentItem(window.contentItem()); });
+    CALLGRIND_DUMP_STATS_AT("baseline frame");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    baselineRoot->setParentItem(nullptr);
+    settle();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    const double frame = timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
+    CALLGRIND_DUMP_STATS_AT("frame");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    if (std::isnan(frame) || std::isnan(baselineFrame)) {
+        result.insert(QStringLiteral("error"), QStringLiteral("no frame came within ten seconds"));
+        root->setParentItem(nullptr);
+        return result;
+    }
     result.insert(QStringLiteral("underCallgrind"), RUNNING_ON_VALGRIND != 0);
+    root->setParentItem(nullptr);
     object.reset();
     baseline.reset();
     settle();
@@ -753,7 +774,7 @@ int runWorker(const WorkerOptions &options)
         } else if (const ControlCase *c = findCase(control)) {
             switch (options.mode) {
             case WorkerOptions::Instructions:
-                result = measureInstructions(engine, *c, options.count);
+                result = measureInstructions(engine, window, *c, options.count);
                 break;
             case WorkerOptions::Soak:
                 result = soak(engine, window, *c, options.count, options.iterations);
