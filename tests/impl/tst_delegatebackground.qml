@@ -99,7 +99,8 @@ TestCase {
         for (const item of items)
             item.Tesra.Theme.useAlternateBackgroundColor = data.alternate
         compare(rowColors(items), data.colors)
-        compare(items[1].background.children[0].color, items[1].background.color, "inner shape at rest")
+        // At rest the inner shape would show the row's colour over itself: it is out of the scene.
+        verify(!items[1].background.children[0].visible, "inner shape at rest")
     }
 
     function test_alternationByRow_data() {
@@ -145,9 +146,10 @@ TestCase {
         compare([inner.x, background.width - inner.x - inner.width], [horizontal, horizontal])
         compare([inner.y, background.height - inner.y - inner.height], [top, bottom])
         compare(inner.border.width, 1)
-        // Rounded while it shows something.
-        background.control.highlighted = true
         compare(inner.radius, 3)
+        verify(!inner.visible)
+        background.control.highlighted = true
+        verify(inner.visible)
     }
 
     // Inner fill and border on pixels, in the delegate's colour set; the root keeps the row
