@@ -15,10 +15,14 @@ T.BusyIndicator {
         // Only what someone can see is animated.
         readonly property bool spinning: control.visible && control.enabled && control.running
 
-        // Nothing until the item is in a window: before that the renderer is unknown, and
-        // guessing would build one spinner only to replace it with the other.
-        sourceComponent: GraphicsInfo.api === GraphicsInfo.Unknown ? null
-                       : GraphicsInfo.api === GraphicsInfo.Software ? lowPowerSpinner : ringSpinner
+        // The item's window's renderer; before the item is in a window, the one every window
+        // of the process has, so that the spinner is built with the indicator. Nothing while
+        // no window exists at all: guessing would build one spinner only to replace it.
+        readonly property int graphicsApi: GraphicsInfo.api !== GraphicsInfo.Unknown ? GraphicsInfo.api
+                                         : Impl.SceneGraphInfo.graphicsApi()
+
+        sourceComponent: graphicsApi === GraphicsInfo.Unknown ? null
+                       : graphicsApi === GraphicsInfo.Software ? lowPowerSpinner : ringSpinner
 
         Component {
             id: ringSpinner

@@ -78,6 +78,19 @@ TestCase {
         compare(animationsOf(indicator).length, 1)
     }
 
+    // With a window in the process, the spinner for its renderer is built with the indicator,
+    // before the indicator is in a window, and kept when it gets there.
+    function test_builtBeforeAWindow() {
+        const indicator = createTemporaryObject(indicatorComponent, null)
+        verify(indicator)
+        const spinner = spinnerOf(indicator)
+        verify(spinner !== null)
+        verify(software ? spinner instanceof Tesra.Icon : spinner instanceof Charts.PieChart)
+        indicator.parent = stage
+        verify(spinnerOf(indicator) === spinner, "the same spinner after entering the window")
+        verify(animationsOf(indicator)[0].running)
+    }
+
     // Six coloured arcs and six gaps of 30 degrees: values summing to 24, half arcs at the ends.
     function test_segments() {
         if (software)
