@@ -107,7 +107,8 @@ double ratio(const Stat &ours, const Stat &theirs)
 
 void printRow(const QString &first, const QStringList &cells)
 {
-    QString line = first.leftJustified(14);
+    // Wide enough for the longest control's name (HorizontalHeaderView) and a space.
+    QString line = first.leftJustified(22);
     for (const QString &c : cells)
         line += c.leftJustified(24);
     std::printf("%s\n", qPrintable(line.trimmed()));

@@ -448,6 +448,18 @@ void IconLabelLayoutPrivate::placeLabel(const QRectF &rect)
         return;
     }
     label->setSize(rect.size());
+    // Only a label someone can see glides. Out of a window or hidden (the buttons of a box
+    // that receive their icons as it builds them, a page not shown yet) it takes its place
+    // at once, and a glide still under way ends there.
+    if (!label->window() || !label->isVisible()) {
+        if (xGlide)
+            xGlide->stop();
+        if (yGlide)
+            yGlide->stop();
+        label->setPosition(rect.topLeft());
+        labelPlaced = rect;
+        return;
+    }
     if (!(labelPlaced.x() == rect.x()))
         glide(xGlide, false, rect.x());
     if (!(labelPlaced.y() == rect.y()))

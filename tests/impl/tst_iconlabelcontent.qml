@@ -274,6 +274,33 @@ TestCase {
         tryCompare(label, "x", target)
     }
 
+    // A label nobody can see takes its new place at once: out of a window (a dialog's
+    // buttons given their icons as the box makes them), or hidden.
+    function test_labelUnseenDoesNotGlide_data() {
+        return [
+            { tag: "out of a window", hidden: false },
+            { tag: "hidden", hidden: true },
+        ]
+    }
+
+    function test_labelUnseenDoesNotGlide(data) {
+        const button = createTemporaryObject(buttonComponent, data.hidden ? canvas : null, { text: "Go" })
+        const content = button.contentItem
+        const label = childNamed(content, "labelItem")
+        verify(label.firstLayoutCompleted)
+        if (data.hidden)
+            button.visible = false
+        button.text = "Go somewhere far away"
+        compare(label.x, content.labelRect.x)
+        // Shown again, it glides as before.
+        button.parent = canvas
+        button.visible = true
+        button.text = "Go"
+        const target = content.labelRect.x
+        verify(label.x !== target, "jumped to " + target)
+        tryCompare(label, "x", target)
+    }
+
     // A button sized by its content (the background is shorter than the line) is sized twice
     // while it is built, and one built shorter than its line keeps that: either way the label
     // ends in its box without gliding there, in the box the layout reports.

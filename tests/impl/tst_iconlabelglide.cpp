@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -40,6 +41,10 @@ private Q_SLOTS:
         std::unique_ptr<QObject> object(buttonComponent.create());
         auto *button = qobject_cast<QQuickItem *>(object.get());
         QVERIFY(button);
+
+        // Only a label in a window glides.
+        QQuickWindow window;
+        button->setParentItem(window.contentItem());
 
         // The button's own child, so that the layout's label is its plain Text.
         auto *layout = new IconLabelLayout;
