@@ -51,11 +51,13 @@ Rectangle {
         // verticalPadding apart.
         anchors.topMargin: Math.ceil(root.verticalPadding / 2)
         anchors.bottomMargin: Math.floor(root.verticalPadding / 2)
-        // Out of the scene while it shows nothing: at rest it would paint the row's colour
-        // over itself, and every item the software renderer draws costs it work in
-        // proportion to everything else that changed in the frame.
+        // Hidden while it shows nothing: at rest it would paint the row's colour over itself,
+        // and every item the software renderer draws costs it work in proportion to all else
+        // that changed in the frame. A hidden item still has its paint node, so it is square
+        // then as well: the software renderer keeps an image of the corners of every rounded
+        // rectangle, about 4 KiB a row.
         visible: root.__shapeShown
-        radius: root.cornerRadius
+        radius: root.__shapeShown ? root.cornerRadius : 0
         border.width: 1
         color: root.highlight ? root.highlightColor : root.__shapeShown ? root.hoverColor : root.normalColor
         border.color: root.highlight ? root.highlightColor

@@ -146,10 +146,11 @@ TestCase {
         compare([inner.x, background.width - inner.x - inner.width], [horizontal, horizontal])
         compare([inner.y, background.height - inner.y - inner.height], [top, bottom])
         compare(inner.border.width, 1)
-        compare(inner.radius, 3)
         verify(!inner.visible)
+        // Rounded while it shows something.
         background.control.highlighted = true
         verify(inner.visible)
+        compare(inner.radius, 3)
     }
 
     // Inner fill and border on pixels, in the delegate's colour set; the root keeps the row
