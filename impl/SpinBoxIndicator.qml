@@ -4,6 +4,9 @@ import org.orvik.coravel.impl as Impl
 
 // The decrement or increment area at one end of a spin box: a separator on its inner edge, a
 // background that lights up while the button is pressed, and an arrow for the button's role.
+//
+// Most areas are never pressed: the pressed background is made on the first press, from the
+// component at the end, and kept from then on. It lies between the separator and the arrow.
 Item {
     id: root
 
@@ -20,6 +23,8 @@ Item {
     // Only the corners at the spin box's own ends are rounded.
     property real leftRadius: (leftAligned && !mirrored) || (rightAligned && mirrored) ? Impl.Units.smallRadius : 0
     property real rightRadius: (rightAligned && !mirrored) || (leftAligned && mirrored) ? Impl.Units.smallRadius : 0
+    // Null until the first press.
+    property PressedBackground pressedBackground: null
 
     x: (leftAligned && !mirrored) || (rightAligned && mirrored) ? 0 : parent.width - width
     height: parent.height
@@ -43,8 +48,31 @@ Item {
         color: root.pressed || root.hovered ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
-    Tesra.ShadowedRectangle {
+    Tesra.Icon {
+        // Above the pressed background, which is made after it.
+        z: 1
+        anchors.centerIn: parent
+        implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+        implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+        // The arrow follows the button's role, not the side it sits on.
+        source: root.leftAligned ? "arrow-down" : "arrow-up"
+    }
+
+    onPressedChanged: {
+        if (pressed && !pressedBackground)
+            __makePressedBackground()
+    }
+
+    // Apart, so that the handler compiles to C++: what createObject() returns is a plain QObject
+    // to Qt 6.4's compiler.
+    function __makePressedBackground() {
+        pressedBackground = pressedBackgroundComponent.createObject(root, { indicator: root })
+    }
+
+    component PressedBackground: Tesra.ShadowedRectangle {
         id: pressedBackground
+
+        property Impl.SpinBoxIndicator indicator
 
         anchors.fill: parent
         Tesra.Theme.colorSet: Tesra.Theme.Button
@@ -52,29 +80,26 @@ Item {
         color: Tesra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
         border.color: Tesra.Theme.focusColor
-        corners.topLeftRadius: root.leftRadius
-        corners.bottomLeftRadius: root.leftRadius
-        corners.topRightRadius: root.rightRadius
-        corners.bottomRightRadius: root.rightRadius
+        corners.topLeftRadius: indicator.leftRadius
+        corners.bottomLeftRadius: indicator.leftRadius
+        corners.topRightRadius: indicator.rightRadius
+        corners.bottomRightRadius: indicator.rightRadius
         // Shown at once on press; the release fades it out, then it hides. The behaviour is
         // declared before the opacity so that it is switched for the new state before the
         // opacity changes. An animator of no duration would never land its value.
         Behavior on opacity {
-            enabled: !root.pressed && Tesra.Units.shortDuration > 0
+            enabled: !pressedBackground.indicator.pressed && Tesra.Units.shortDuration > 0
             OpacityAnimator {
                 duration: Tesra.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
         }
-        opacity: root.pressed ? 1 : 0
+        opacity: indicator.pressed ? 1 : 0
         visible: opacity > 0
     }
 
-    Tesra.Icon {
-        anchors.centerIn: parent
-        implicitWidth: Tesra.Units.iconSizes.sizeForLabels
-        implicitHeight: Tesra.Units.iconSizes.sizeForLabels
-        // The arrow follows the button's role, not the side it sits on.
-        source: root.leftAligned ? "arrow-down" : "arrow-up"
+    Component {
+        id: pressedBackgroundComponent
+        PressedBackground {}
     }
 }

@@ -14,6 +14,13 @@ TestCase {
     width: 300
     height: 300
 
+    // The colours of the Button set, which the pressed background takes.
+    Item {
+        id: buttonSet
+        Tesra.Theme.colorSet: Tesra.Theme.Button
+        Tesra.Theme.inherit: false
+    }
+
     Component {
         id: spinBoxComponent
         T.SpinBox {
@@ -48,7 +55,7 @@ TestCase {
     }
 
     function parts(indicator) {
-        return { separator: indicator.children[0], background: indicator.children[1], icon: indicator.children[2] }
+        return { separator: indicator.children[0], icon: indicator.children[1], background: indicator.pressedBackground }
     }
 
     // Pixels are 8 bits a channel; mixed colours are finer than that.
@@ -84,10 +91,6 @@ TestCase {
             compare(indicator.x, c.atLeft ? 0 : 200 - size)
             compare(indicator.leftRadius, c.atLeft ? radius : 0)
             compare(indicator.rightRadius, c.atLeft ? 0 : radius)
-            compare(p.background.corners.topLeftRadius, indicator.leftRadius)
-            compare(p.background.corners.bottomLeftRadius, indicator.leftRadius)
-            compare(p.background.corners.topRightRadius, indicator.rightRadius)
-            compare(p.background.corners.bottomRightRadius, indicator.rightRadius)
             compare(p.separator.x, c.atLeft ? size - 1 : 0)
             compare(p.separator.y, spacing)
             compare(p.separator.height, 40 - 2 * spacing)
@@ -108,19 +111,25 @@ TestCase {
 
     // Pressing shows the background at once, in the Button set whatever the spin box's set;
     // releasing fades it out, then hides it. Only the corners at the spin box's ends are round.
+    // It is made on the first press, beneath the arrow, and kept for the next.
     function test_pressedBackground(data) {
         const spinBox = createTemporaryObject(spinBoxComponent, testCase, { rtl: data.rtl })
         const button = data.up ? spinBox.up : spinBox.down
         const indicator = button.indicator
-        const background = parts(indicator).background
-        verify(!background.visible)
-        compare(background.opacity, 0)
+        compare(indicator.pressedBackground, null)
 
         const centreX = indicator.x + indicator.width / 2
         mousePress(spinBox, centreX, 20)
         verify(button.pressed)
+        const background = parts(indicator).background
+        verify(background !== null)
         verify(background.visible)
         compare(background.opacity, 1)
+        verify(background.z < parts(indicator).icon.z, "beneath the arrow")
+        compare(background.corners.topLeftRadius, indicator.leftRadius)
+        compare(background.corners.bottomLeftRadius, indicator.leftRadius)
+        compare(background.corners.topRightRadius, indicator.rightRadius)
+        compare(background.corners.bottomRightRadius, indicator.rightRadius)
 
         const theme = background.Tesra.Theme
         verify(!Qt.colorEqual(theme.alternateBackgroundColor, spinBox.Tesra.Theme.alternateBackgroundColor))
@@ -141,6 +150,11 @@ TestCase {
         verify(background.visible)
         tryCompare(background, "visible", false, 1000)
         compare(background.opacity, 0)
+
+        mousePress(spinBox, centreX, 20)
+        verify(indicator.pressedBackground === background, "kept")
+        compare(background.opacity, 1)
+        mouseRelease(spinBox, centreX, 20)
     }
 
     // The separator keeps to the spin box's colour set; the pressed background takes the
@@ -153,7 +167,7 @@ TestCase {
         near(grabImage(spinBox).pixel(x, y), Impl.Theme.separatorColor(), "at rest")
 
         const focus = spinBox.Tesra.Theme.focusColor
-        verify(!Qt.colorEqual(focus, parts(spinBox.up.indicator).background.Tesra.Theme.focusColor))
+        verify(!Qt.colorEqual(focus, buttonSet.Tesra.Theme.focusColor))
         mouseMove(spinBox, x + 10, y)
         verify(spinBox.up.hovered)
         tryVerify(() => Qt.colorEqual(separator.color, focus), 1000)
