@@ -15,10 +15,23 @@ T.ScrollView {
     // Room for the bars shown for good, so the content never runs under them; 0 for a bar
     // that floats over the content.
     // A bar's width follows whether it is on screen, which follows the content's size, which
-    // follows the paddings: the bindings that set these wait for the event loop, so that the
-    // loop settles instead of feeding itself.
+    // follows the paddings: the room follows the bars a turn of the event loop late, so that
+    // the loop settles instead of feeding itself. When the view is complete it is set at once.
     property real __verticalBarRoom: 0
     property real __horizontalBarRoom: 0
+    readonly property real __verticalBarWanted: ScrollBar.vertical && ScrollBar.vertical.background
+        && ScrollBar.vertical.background.visible ? ScrollBar.vertical.background.width : 0
+    readonly property real __horizontalBarWanted: ScrollBar.horizontal && ScrollBar.horizontal.background
+        && ScrollBar.horizontal.background.visible ? ScrollBar.horizontal.background.height : 0
+
+    on__VerticalBarWantedChanged: Qt.callLater(__takeBarRooms)
+    on__HorizontalBarWantedChanged: Qt.callLater(__takeBarRooms)
+    Component.onCompleted: __takeBarRooms()
+
+    function __takeBarRooms() {
+        __verticalBarRoom = __verticalBarWanted
+        __horizontalBarRoom = __horizontalBarWanted
+    }
 
     rightPadding: !mirrored && __verticalBarRoom > 0 ? __verticalBarRoom : horizontalPadding
     leftPadding: mirrored && __verticalBarRoom > 0 ? __verticalBarRoom : horizontalPadding
@@ -29,22 +42,6 @@ T.ScrollView {
     data: [
         Tesra.WheelHandler {
             target: control.contentItem
-        },
-        Binding {
-            target: control
-            property: "__verticalBarRoom"
-            delayed: true
-            value: control.ScrollBar.vertical && control.ScrollBar.vertical.background
-                   && control.ScrollBar.vertical.background.visible
-                   ? control.ScrollBar.vertical.background.width : 0
-        },
-        Binding {
-            target: control
-            property: "__horizontalBarRoom"
-            delayed: true
-            value: control.ScrollBar.horizontal && control.ScrollBar.horizontal.background
-                   && control.ScrollBar.horizontal.background.visible
-                   ? control.ScrollBar.horizontal.background.height : 0
         }
     ]
 
