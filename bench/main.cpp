@@ -460,17 +460,27 @@ int main(int argc, char *argv[])
         return writeReport(results, output) ? 0 : 1;
     }
 
-    // Alternate the order of the styles from run to run, so that no style always runs first
-    // on a cold machine.
+    // The styles take turns on a few controls at a time, each in a worker of its own, so that
+    // the times compared for a control are taken moments apart: this machine's speed drifts
+    // over minutes, and a style's whole run could read twice as slow as the next one. The
+    // order of the styles changes from turn to turn, so that no style always runs first.
+    constexpr qsizetype controlsPerTurn = 6;
     for (int run = 0; run < repeats; ++run) {
-        for (qsizetype i = 0; i < styles.size(); ++i) {
+        int turn = run;
+        for (qsizetype first = 0; first < results.controls.size(); first += controlsPerTurn, ++turn) {
+            const QStringList batch = results.controls.mid(first, controlsPerTurn);
+            for (qsizetype i = 0; i < styles.size(); ++i) {
+                const QString &style = styles.at((i + turn) % styles.size());
+                std::fprintf(stderr, "run %d/%d, controls %lld-%lld: %s\n", run + 1, repeats, qlonglong(first + 1),
+                    qlonglong(first + batch.size()), qPrintable(style));
+                if (!runStyle(QStringLiteral("measure"), style, batch, count, results))
+                    return 1;
+            }
+        }
+        for (qsizetype i = 0; i < styles.size() && !results.scenarios.isEmpty(); ++i) {
             const QString &style = styles.at((i + run) % styles.size());
-            std::fprintf(stderr, "run %d/%d: %s\n", run + 1, repeats, qPrintable(style));
-            if (!results.controls.isEmpty()
-                && !runStyle(QStringLiteral("measure"), style, results.controls, count, results))
-                return 1;
-            if (!results.scenarios.isEmpty()
-                && !runStyle(QStringLiteral("scenarios"), style, results.scenarios, count, results))
+            std::fprintf(stderr, "run %d/%d, scenes: %s\n", run + 1, repeats, qPrintable(style));
+            if (!runStyle(QStringLiteral("scenarios"), style, results.scenarios, count, results))
                 return 1;
         }
     }
