@@ -24,8 +24,9 @@ T.ScrollView {
     readonly property real __horizontalBarWanted: ScrollBar.horizontal && ScrollBar.horizontal.background
         && ScrollBar.horizontal.background.visible ? ScrollBar.horizontal.background.height : 0
 
-    on__VerticalBarWantedChanged: Qt.callLater(__takeBarRooms)
-    on__HorizontalBarWantedChanged: Qt.callLater(__takeBarRooms)
+    // Qt 6.4's linter takes Qt.callLater for a property that may not be a function.
+    on__VerticalBarWantedChanged: Qt.callLater(__takeBarRooms) // qmllint disable type
+    on__HorizontalBarWantedChanged: Qt.callLater(__takeBarRooms) // qmllint disable type
     Component.onCompleted: __takeBarRooms()
 
     function __takeBarRooms() {
