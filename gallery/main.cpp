@@ -61,15 +61,12 @@ QString fail(const QString &message)
     return message;
 }
 
-bool waitForFrame(QQuickWindow *window, int settleMs)
+// Lets bindings, loaders and animations run for a while; grabbing the window renders it.
+void letPageSettle(int settleMs)
 {
-    // Let bindings, loaders and animations settle, then make sure a frame has been rendered.
-    for (int waited = 0; waited < settleMs; waited += 60) {
-        QEventLoop loop;
-        QTimer::singleShot(60, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return window->isExposed() || true;
+    QEventLoop loop;
+    QTimer::singleShot(settleMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const QString &directory, int settleMs)
@@ -92,7 +89,7 @@ int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const 
             for (bool rtl : { false, true }) {
                 QMetaObject::invokeMethod(
                     root, "showPage", Q_ARG(int, index), Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl));
-                waitForFrame(window, settleMs);
+                letPageSettle(settleMs);
                 const QImage image = window->grabWindow();
                 const QString file = QDir(directory).filePath(
                     QStringLiteral("%1-%2-%3.png")
