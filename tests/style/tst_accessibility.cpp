@@ -139,6 +139,7 @@ private Q_SLOTS:
     void cleanTree();
     void rolesNamesValues_data();
     void rolesNamesValues();
+    void namesOnceAccessibilityIsSwitchedOn();
 };
 
 void AccessibilityTest::cleanTree_data()
@@ -231,6 +232,9 @@ void AccessibilityTest::rolesNamesValues_data()
                             << QString() << false;
     QTest::newRow("Button, literal ampersand") << QByteArray("Button { text: \"Save && Close\" }")
                                                << int(QAccessible::Button) << "Save & Close" << QString() << false;
+    QTest::newRow("Button, named by the application")
+        << QByteArray("Button { text: \"&Open\"; Accessible.name: \"Opens a &file\" }") << int(QAccessible::Button)
+        << "Opens a &file" << QString() << false;
     QTest::newRow("ToolButton") << QByteArray("ToolButton { text: \"&Undo\"; icon.name: \"edit-undo\" }")
                                 << int(QAccessible::Button) << "Undo" << QString() << false;
     QTest::newRow("RoundButton") << QByteArray("RoundButton { text: \"&Add\" }") << int(QAccessible::Button) << "Add"
@@ -306,6 +310,30 @@ void AccessibilityTest::rolesNamesValues()
         QCOMPARE(spoken, value);
     }
     QCOMPARE(bool(node->state().checked), checked);
+}
+
+// Controls made while nobody listened are named without markers once a screen reader arrives,
+// and a text changed afterwards is followed.
+void AccessibilityTest::namesOnceAccessibilityIsSwitchedOn()
+{
+    QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    accessibility->setActive(false);
+    QuickFixture fixture;
+    QQuickItem *root = fixture.show("import QtQuick\nimport QtQuick.Controls\n"
+                                    "Column { CheckBox { text: \"&Wrap\" } TabBar { TabButton { text: \"&Tab\" } } }\n",
+        QSize(400, 300));
+    accessibility->setActive(true);
+    QVERIFY(root);
+    QQuickItem *checkBox = root->childItems().at(0);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(checkBox);
+    QVERIFY(node);
+    QTRY_COMPARE(node->text(QAccessible::Name), QStringLiteral("Wrap"));
+    QAccessibleInterface *tabBar = QAccessible::queryAccessibleInterface(root->childItems().at(1));
+    QVERIFY(tabBar && tabBar->childCount() == 1);
+    QTRY_COMPARE(tabBar->child(0)->text(QAccessible::Name), QStringLiteral("Tab"));
+
+    checkBox->setProperty("text", QStringLiteral("Wrap &lines"));
+    QTRY_COMPARE(node->text(QAccessible::Name), QStringLiteral("Wrap lines"));
 }
 
 int main(int argc, char **argv)
