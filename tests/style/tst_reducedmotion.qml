@@ -42,8 +42,11 @@ TestCase {
 
     // A text cursor blinks at the platform's flash time, the user's own setting: no transition.
     function settled(object, what) {
-        const running = TestSupport.runningAnimations(object).filter(
-                          animation => animation.indexOf("CursorDelegate") < 0)
+        let running = []
+        for (const animation of TestSupport.runningAnimations(object)) {
+            if (animation.indexOf("CursorDelegate") < 0)
+                running.push(animation)
+        }
         compare(running, [], what + " leaves animations running: " + running.join(", "))
     }
 
