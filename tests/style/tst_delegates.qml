@@ -247,8 +247,8 @@ TestCase {
     }
 
     function contrast(a, b) {
-        const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x)
-        return (high + 0.05) / (low + 0.05)
+        const [la, lb] = [luminance(a), luminance(b)]
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
     }
 
     function test_highlightedText_data() {
