@@ -178,6 +178,7 @@ TestCase {
         mouseWheel(view, 80, 70, data.vertical ? 0 : -120, data.vertical ? -120 : 0)
         verify((data.vertical ? flickable.contentY : flickable.contentX) > 0)
         verify(bar.active)
+        verify((data.vertical ? view.ScrollBar.horizontal : view.ScrollBar.vertical).active, "both bars")
         compare(thumb.opacity, 0.75)
         waitForRendering(view)
         const shown = pixel()
@@ -186,6 +187,13 @@ TestCase {
         tryVerify(() => !bar.active)
         tryCompare(thumb, "opacity", 0)
         tryVerify(() => Pixels.near(pixel(), before, Pixels.blended), 5000, "thumb faded")
+
+        // Each bar is still active while the other one is.
+        const other = data.vertical ? view.ScrollBar.horizontal : view.ScrollBar.vertical
+        other.active = true
+        verify(bar.active)
+        other.active = false
+        verify(!bar.active)
     }
 
     function test_dragBar_data() {
