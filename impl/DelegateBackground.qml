@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
 
@@ -11,12 +12,15 @@ Rectangle {
     property T.ItemDelegate control: parent as T.ItemDelegate
 
     readonly property bool highlight: control.highlighted || control.down
-    // row and index are the ones the view gives the delegate in its context. Outside a view,
-    // and for delegates of bound components without required properties, there are none and
-    // nothing alternates.
+    // row and index are the ones the view gives the delegate in its context, or the delegate's
+    // own required properties of those names. A list's delegate that declares other required
+    // properties only (or one of a bound component) has no index: its row is then the delegate
+    // model's own count of it (the attached DelegateModel, made only where rows alternate).
+    // A table's cell of a bound component has its row only if it declares one. Outside a view
+    // there is none and nothing alternates.
     // The table view is looked up only for odd rows of a table: the attached object it takes
-    // would otherwise be made for every delegate. row comes from the view's context, which the
-    // linter cannot see (scripts/lint).
+    // would otherwise be made for every delegate. row and index come from the view's context,
+    // which the linter cannot see (scripts/lint).
     // qmllint disable unqualified
     readonly property bool useAlternatingColors: {
         if (typeof row === "number" && row % 2 === 1) {
@@ -24,7 +28,9 @@ Rectangle {
             if (table !== null && table.alternatingRows)
                 return true
         }
-        return control.Tesra.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 === 1
+        if (!control.Tesra.Theme.useAlternateBackgroundColor)
+            return false
+        return (typeof index === "number" ? index : control.DelegateModel.itemsIndex) % 2 === 1
     }
     // qmllint enable unqualified
     readonly property color hoverColor: Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)

@@ -39,10 +39,12 @@ T.ScrollView {
     bottomPadding: __horizontalBarRoom > 0 ? __horizontalBarRoom : verticalPadding
 
     // Kept out of the view's content: Qt's scroll view takes the first child of its content as
-    // the flickable to scroll.
+    // the flickable to scroll. The bars show while the wheel scrolls, as while the view moves.
     data: [
         Tesra.WheelHandler {
             target: control.contentItem
+            verticalScrollBar: control.ScrollBar.vertical
+            horizontalScrollBar: control.ScrollBar.horizontal
         }
     ]
 

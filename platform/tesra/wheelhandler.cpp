@@ -1,5 +1,6 @@
 #include "wheelhandler.h"
 
+#include <QBasicTimer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
@@ -43,12 +44,52 @@ bool move(QQuickItem *flickable, qreal delta, bool horizontal)
     return true;
 }
 
+enum Axis { Vertical, Horizontal, AxisCount };
+
+bool flag(const QObject *object, const char *name)
+{
+    return object->property(name).toBool();
+}
+
+// Whether a bar would be active without the wheel, by the rule Qt's scroll bars and scroll
+// indicators follow: while their flickable moves along them, or while an interactive bar is
+// pressed or hovered.
+bool restingActive(const QQuickItem *bar, const QQuickItem *flickable, Axis axis)
+{
+    if (flickable && flag(flickable, axis == Vertical ? "movingVertically" : "movingHorizontally"))
+        return true;
+    return flag(bar, "interactive") && (flag(bar, "pressed") || flag(bar, "hovered"));
+}
+
 } // namespace
 
 class TesraWheelHandlerPrivate
 {
 public:
     QPointer<QQuickItem> target;
+    QPointer<QQuickItem> bars[AxisCount];
+    // The bars this handler made active, to be given back their resting state.
+    bool shown[AxisCount] = {};
+    QBasicTimer movementEnd;
+
+    void show(Axis axis)
+    {
+        if (!bars[axis])
+            return;
+        shown[axis] = true;
+        // Written through the property system, so that a binding of the bar's active (such
+        // as a scroll view's, showing both bars together) stays in place.
+        bars[axis]->setProperty("active", true);
+    }
+
+    void rest(Axis axis)
+    {
+        if (!shown[axis])
+            return;
+        shown[axis] = false;
+        if (bars[axis])
+            bars[axis]->setProperty("active", restingActive(bars[axis], target, axis));
+    }
 };
 
 TesraWheelHandler::TesraWheelHandler(QObject *parent)
@@ -66,6 +107,39 @@ TesraWheelHandler::~TesraWheelHandler()
 QQuickItem *TesraWheelHandler::target() const
 {
     return d->target;
+}
+
+QQuickItem *TesraWheelHandler::verticalScrollBar() const
+{
+    return d->bars[Vertical];
+}
+
+void TesraWheelHandler::setVerticalScrollBar(QQuickItem *bar)
+{
+    setBar(Vertical, bar);
+}
+
+QQuickItem *TesraWheelHandler::horizontalScrollBar() const
+{
+    return d->bars[Horizontal];
+}
+
+void TesraWheelHandler::setHorizontalScrollBar(QQuickItem *bar)
+{
+    setBar(Horizontal, bar);
+}
+
+void TesraWheelHandler::setBar(int axis, QQuickItem *bar)
+{
+    if (bar == d->bars[axis])
+        return;
+    // A bar left while shown goes back to rest.
+    d->rest(Axis(axis));
+    d->bars[axis] = bar;
+    if (axis == Vertical)
+        Q_EMIT verticalScrollBarChanged();
+    else
+        Q_EMIT horizontalScrollBarChanged();
 }
 
 void TesraWheelHandler::setTarget(QQuickItem *target)
@@ -124,10 +198,24 @@ bool TesraWheelHandler::scroll(QWheelEvent *event)
     if (flickable->property("flicking").toBool())
         QMetaObject::invokeMethod(flickable, "cancelFlick");
     // A positive delta (the wheel turned away from the user) brings the start into view.
-    bool moved = false;
-    if (!qFuzzyIsNull(delta.y()))
-        moved |= move(flickable, -delta.y(), false);
-    if (!qFuzzyIsNull(delta.x()))
-        moved |= move(flickable, -delta.x(), true);
-    return moved;
+    const bool movedVertically = !qFuzzyIsNull(delta.y()) && move(flickable, -delta.y(), false);
+    const bool movedHorizontally = !qFuzzyIsNull(delta.x()) && move(flickable, -delta.x(), true);
+    if (movedVertically)
+        d->show(Vertical);
+    if (movedHorizontally)
+        d->show(Horizontal);
+    if (movedVertically || movedHorizontally)
+        d->movementEnd.start(MovementEndDelay, this);
+    return movedVertically || movedHorizontally;
+}
+
+void TesraWheelHandler::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != d->movementEnd.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    d->movementEnd.stop();
+    d->rest(Vertical);
+    d->rest(Horizontal);
 }

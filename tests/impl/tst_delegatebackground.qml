@@ -74,6 +74,92 @@ TestCase {
         }
     }
 
+    // Delegates that declare required properties other than index and row: the view gives
+    // them no index or row in their context.
+    Component {
+        id: requiredListComponent
+        ListView {
+            width: 120
+            height: 150
+            model: ListModel {
+                ListElement { name: "a" }
+                ListElement { name: "b" }
+                ListElement { name: "c" }
+                ListElement { name: "d" }
+            }
+            delegate: T.ItemDelegate {
+                id: control
+                required property var modelData
+                width: 120
+                height: 30
+                Tesra.Theme.useAlternateBackgroundColor: true
+                background: Impl.DelegateBackground {
+                    control: control
+                }
+            }
+        }
+    }
+
+    Component {
+        id: requiredRepeaterComponent
+        Column {
+            property alias repeater: repeater
+            Repeater {
+                id: repeater
+                model: ["a", "b", "c", "d"]
+                delegate: T.ItemDelegate {
+                    id: control
+                    required property string modelData
+                    width: 120
+                    height: 30
+                    Tesra.Theme.useAlternateBackgroundColor: true
+                    background: Impl.DelegateBackground {
+                        control: control
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: requiredTableComponent
+        TableView {
+            width: 120
+            height: 120
+            model: 4
+            alternatingRows: true
+            delegate: T.ItemDelegate {
+                id: control
+                required property var modelData
+                implicitWidth: 120
+                implicitHeight: 30
+                background: Impl.DelegateBackground {
+                    control: control
+                }
+            }
+        }
+    }
+
+    Component {
+        id: requiredRowTableComponent
+        TableView {
+            width: 120
+            height: 120
+            model: 4
+            alternatingRows: true
+            delegate: T.ItemDelegate {
+                id: control
+                required property var modelData
+                required property int row
+                implicitWidth: 120
+                implicitHeight: 30
+                background: Impl.DelegateBackground {
+                    control: control
+                }
+            }
+        }
+    }
+
     function cleanup() {
         Tesra.Units.reset()
     }
@@ -115,6 +201,48 @@ TestCase {
         table.forceLayout()
         const items = [0, 1, 2, 3].map(row => table.itemAtCell(0, row))
         compare(rowColors(items), data.colors)
+    }
+
+    // A list's delegates alternate by the delegate model's count of their rows, and follow
+    // rows that come and go above them.
+    function test_alternationWithRequiredProperties_data() {
+        return [
+            { tag: "list view", component: requiredListComponent },
+            { tag: "repeater", component: requiredRepeaterComponent },
+        ]
+    }
+
+    function test_alternationWithRequiredProperties(data) {
+        const view = createTemporaryObject(data.component, canvas)
+        const list = data.component === requiredListComponent
+        const itemAt = i => list ? view.itemAtIndex(i) : view.repeater.itemAt(i)
+        compare(rowColors([0, 1, 2, 3].map(itemAt)), ["normal", "alternate", "normal", "alternate"])
+        if (list) {
+            view.model.insert(0, { name: "z" })
+            view.forceLayout()
+        } else {
+            view.repeater.model = ["z", "a", "b", "c", "d"]
+        }
+        compare(rowColors([0, 1, 2, 3, 4].map(itemAt)), ["normal", "alternate", "normal", "alternate", "normal"])
+        if (list) {
+            view.model.remove(0)
+            view.forceLayout()
+            compare(rowColors([0, 1, 2, 3].map(itemAt)), ["normal", "alternate", "normal", "alternate"])
+        }
+    }
+
+    // A table gives its cells their row whatever they declare.
+    function test_tableAlternationWithRequiredProperties_data() {
+        return [
+            { tag: "row declared", component: requiredRowTableComponent },
+            { tag: "row not declared", component: requiredTableComponent },
+        ]
+    }
+
+    function test_tableAlternationWithRequiredProperties(data) {
+        const table = createTemporaryObject(data.component, canvas)
+        table.forceLayout()
+        compare(rowColors([0, 1, 2, 3].map(row => table.itemAtCell(0, row))), ["normal", "alternate", "normal", "alternate"])
     }
 
     // Outside a view there is nothing to alternate by.

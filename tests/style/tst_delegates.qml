@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // Item, check, radio, switch and swipe delegates: paddings, the trailing indicator, views and
 // swiping, reached through QtQuick.Controls with the style selected.
@@ -85,6 +86,7 @@ TestCase {
     function cleanup() {
         Tesra.Units.reset()
         Tesra.Settings.reset()
+        Tesra.Settings.colorScheme = "light"
         Qt.styleHints.useHoverEffects = false
     }
 
@@ -236,5 +238,61 @@ TestCase {
         mouseMove(control, 2, 2)
         control.toggle()
         verify(grabImage(testCase).width > 0)
+    }
+
+    function luminance(color) {
+        const c = Qt.color(color)
+        const channel = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        const [la, lb] = [luminance(a), luminance(b)]
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    function test_highlightedText_data() {
+        const rows = []
+        for (const [name, component] of delegates()) {
+            for (const scheme of ["light", "dark"]) {
+                rows.push({ tag: name + ", highlighted, " + scheme, component: component, scheme: scheme,
+                            properties: { highlighted: true } })
+                rows.push({ tag: name + ", pressed, " + scheme, component: component, scheme: scheme,
+                            properties: { down: true } })
+                rows.push({ tag: name + ", at rest, " + scheme, component: component, scheme: scheme,
+                            properties: {}, rest: true })
+            }
+        }
+        return rows
+    }
+
+    // On the highlight the text is drawn in the highlighted-text colour, readable there in both
+    // schemes; a row at rest keeps the plain text colour.
+    function test_highlightedText(data) {
+        Tesra.Settings.colorScheme = data.scheme
+        const properties = Object.assign({ text: "MMMM", width: 200, "font.pixelSize": 20, "font.bold": true },
+                                         data.properties)
+        const control = createTemporaryObject(data.component, ltrArea, properties)
+        const theme = control.contentItem.Tesra.Theme
+        const fill = data.rest ? theme.backgroundColor : control.Tesra.Theme.highlightColor
+        const expected = data.rest ? theme.textColor : theme.highlightedTextColor
+        verify(Pixels.near(control.contentItem.color, expected), Pixels.describe("text colour", control.contentItem.color, expected))
+        verify(contrast(control.contentItem.color, fill) >= 4.5, "contrast " + contrast(control.contentItem.color, fill))
+
+        // The label's pixel that stands out most from the fill has the text colour.
+        waitForRendering(control)
+        const image = grabImage(control)
+        const label = control.contentItem.labelRect
+        const x0 = Math.round(control.contentItem.x + label.x)
+        const y0 = Math.round(control.contentItem.y + label.y)
+        let strongest = fill
+        for (let y = y0; y < y0 + label.height; ++y) {
+            for (let x = x0; x < x0 + label.width; ++x) {
+                const pixel = image.pixel(x, y)
+                if (Pixels.distance(pixel, fill) > Pixels.distance(strongest, fill))
+                    strongest = pixel
+            }
+        }
+        verify(Pixels.near(strongest, expected, Pixels.painted), Pixels.describe("text pixel", strongest, expected))
     }
 }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
+import "../harness/pixels.js" as Pixels
 
 // Scroll views: bars at the edges (the start edge mirrored), content kept off a bar shown for
 // good and under a bar shown only while scrolling, the framework's wheel handling, dragging
@@ -70,6 +71,7 @@ TestCase {
     function cleanup() {
         stage.LayoutMirroring.enabled = false
         Tesra.Settings.reset()
+        Tesra.Units.reset()
         Tesra.Settings.colorScheme = "light"
     }
 
@@ -141,6 +143,57 @@ TestCase {
         // Scrolling activates both bars together.
         mouseWheel(view, 80, 70, 0, 120)
         tryVerify(() => list.contentY < scrolled)
+    }
+
+    function test_wheelShowsBars_data() {
+        const rows = []
+        for (const [name, setUp] of [["phone", () => { Tesra.Settings.isMobile = true }],
+                                     ["touch", () => { Tesra.Settings.hasTransientTouchInput = true }],
+                                     ["as needed by the application", () => {}]]) {
+            rows.push({ tag: name + ", down", setUp: setUp, component: listComponent, vertical: true })
+            rows.push({ tag: name + ", sideways", setUp: setUp, component: imageComponent, vertical: false })
+        }
+        return rows
+    }
+
+    // A bar shown only as needed shows while the wheel scrolls, as while the view moves, and
+    // fades out after; the content scrolls as before.
+    function test_wheelShowsBars(data) {
+        data.setUp()
+        Tesra.Units.veryLongDuration = 10
+        Tesra.Units.longDuration = 10
+        const view = createTemporaryObject(data.component, stage)
+        const bar = data.vertical ? view.ScrollBar.vertical : view.ScrollBar.horizontal
+        bar.policy = ScrollBar.AsNeeded
+        const flickable = view.contentItem
+        const thumb = bar.contentItem
+        // A bar the application turns from shown for good fades out, and gives up its room.
+        tryCompare(thumb, "opacity", 0)
+        tryVerify(() => (data.vertical ? view.rightPadding : view.bottomPadding) === view.horizontalPadding)
+        waitForRendering(view)
+        const spot = () => thumb.mapToItem(view, thumb.width / 2, thumb.height / 2)
+        const pixel = () => grabImage(view).pixel(Math.floor(spot().x), Math.floor(spot().y))
+        const before = pixel()
+
+        mouseWheel(view, 80, 70, data.vertical ? 0 : -120, data.vertical ? -120 : 0)
+        verify((data.vertical ? flickable.contentY : flickable.contentX) > 0)
+        verify(bar.active)
+        verify((data.vertical ? view.ScrollBar.horizontal : view.ScrollBar.vertical).active, "both bars")
+        compare(thumb.opacity, 0.75)
+        waitForRendering(view)
+        const shown = pixel()
+        verify(!Pixels.near(shown, before, Pixels.blended), "thumb drawn: " + shown + " over " + before)
+
+        tryVerify(() => !bar.active)
+        tryCompare(thumb, "opacity", 0)
+        tryVerify(() => Pixels.near(pixel(), before, Pixels.blended), 5000, "thumb faded")
+
+        // Each bar is still active while the other one is.
+        const other = data.vertical ? view.ScrollBar.horizontal : view.ScrollBar.vertical
+        other.active = true
+        verify(bar.active)
+        other.active = false
+        verify(!bar.active)
     }
 
     function test_dragBar_data() {

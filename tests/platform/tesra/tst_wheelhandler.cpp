@@ -1,5 +1,5 @@
 // Tesra.WheelHandler: wheel and touchpad input over a Flickable scrolls it, bounded to the
-// content, and passes on what it cannot use.
+// content, passes on what it cannot use, and shows the bars along which it scrolls.
 #include "wheelhandler.h"
 
 #include "quickfixture.h"
@@ -28,6 +28,10 @@ private Q_SLOTS:
     void scrolls();
     void passesOnWhatItCannotScroll();
     void followsTargetChanges();
+    void showsBars_data();
+    void showsBars();
+    void keepsHeldBarShown();
+    void restsBarItLeaves();
 
 private:
     QQuickItem *show(const QByteArray &qml);
@@ -204,6 +208,109 @@ void WheelHandlerTest::followsTargetChanges()
     handler->setProperty("target", root->property("area"));
     QVERIFY(wheel(QPointF(50, 175), QPoint(0, -120)));
     QCOMPARE(root->property("wheels").toInt(), 1);
+}
+
+namespace {
+
+// Qt's own bars, which are active only while the flickable moves or they are held.
+const QByteArray flickableWithBars = R"(
+    import QtQuick.Templates as T
+    Flickable {
+        id: flickable
+        width: 200; height: 200
+        contentWidth: 1000; contentHeight: 1000
+        property alias vertical: vertical
+        property alias horizontal: horizontal
+        property alias spare: spare
+        property alias handler: handler
+        T.ScrollBar.vertical: T.ScrollBar { id: vertical; width: 10 }
+        T.ScrollBar.horizontal: T.ScrollBar { id: horizontal; height: 10 }
+        T.ScrollBar { id: spare }
+        Tesra.WheelHandler {
+            id: handler
+            target: flickable
+            verticalScrollBar: vertical
+            horizontalScrollBar: horizontal
+        }
+    })";
+
+bool active(QQuickItem *root, const char *bar)
+{
+    return root->property(bar).value<QQuickItem *>()->property("active").toBool();
+}
+
+} // namespace
+
+void WheelHandlerTest::showsBars_data()
+{
+    QTest::addColumn<QPointF>("start");
+    QTest::addColumn<QPoint>("angleDelta");
+    QTest::addColumn<QPoint>("pixelDelta");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("horizontal");
+
+    QTest::newRow("down") << QPointF() << QPoint(0, -120) << QPoint() << true << false;
+    QTest::newRow("sideways") << QPointF() << QPoint(-120, 0) << QPoint() << false << true;
+    QTest::newRow("touchpad, both ways") << QPointF(50, 50) << QPoint() << QPoint(5, 11) << true << true;
+    QTest::newRow("at the start, up") << QPointF() << QPoint(0, 120) << QPoint() << false << false;
+    QTest::newRow("at the start, up and across") << QPointF(0, 50) << QPoint(120, 120) << QPoint() << true << false;
+}
+
+void WheelHandlerTest::showsBars()
+{
+    QFETCH(QPointF, start);
+    QFETCH(QPoint, angleDelta);
+    QFETCH(QPoint, pixelDelta);
+    QFETCH(bool, vertical);
+    QFETCH(bool, horizontal);
+
+    QQuickItem *view = show(flickableWithBars);
+    QVERIFY(view);
+    view->setProperty("contentX", start.x());
+    view->setProperty("contentY", start.y());
+    QVERIFY(!active(view, "vertical"));
+    QVERIFY(!active(view, "horizontal"));
+
+    QCOMPARE(wheel(QPointF(100, 100), angleDelta, pixelDelta), vertical || horizontal);
+    QCOMPARE(active(view, "vertical"), vertical);
+    QCOMPARE(active(view, "horizontal"), horizontal);
+    // Steps in quick succession keep the bars shown.
+    QTest::qWait(TesraWheelHandler::MovementEndDelay / 2);
+    wheel(QPointF(100, 100), angleDelta, pixelDelta);
+    QTest::qWait(TesraWheelHandler::MovementEndDelay / 2);
+    QCOMPARE(active(view, "vertical"), vertical);
+    QCOMPARE(active(view, "horizontal"), horizontal);
+
+    // The movement ends a moment after the last step.
+    QTRY_VERIFY(!active(view, "vertical") && !active(view, "horizontal"));
+}
+
+void WheelHandlerTest::keepsHeldBarShown()
+{
+    QQuickItem *view = show(flickableWithBars);
+    QVERIFY(view);
+    auto *vertical = view->property("vertical").value<QQuickItem *>();
+    vertical->setProperty("pressed", true);
+    vertical->setProperty("active", true);
+    QVERIFY(wheel(QPointF(100, 100), QPoint(0, -120)));
+    QTest::qWait(TesraWheelHandler::MovementEndDelay * 3);
+    QVERIFY(active(view, "vertical"));
+}
+
+void WheelHandlerTest::restsBarItLeaves()
+{
+    QQuickItem *view = show(flickableWithBars);
+    QVERIFY(view);
+    auto *handler = view->property("handler").value<QObject *>();
+    QVERIFY(wheel(QPointF(100, 100), QPoint(0, -120)));
+    QVERIFY(active(view, "vertical"));
+    handler->setProperty("verticalScrollBar", view->property("spare"));
+    QVERIFY(!active(view, "vertical"));
+    QVERIFY(!active(view, "spare"));
+    QVERIFY(wheel(QPointF(100, 100), QPoint(0, -120)));
+    QVERIFY(active(view, "spare"));
+    QVERIFY(!active(view, "vertical"));
+    QTRY_VERIFY(!active(view, "spare"));
 }
 
 int main(int argc, char **argv)
