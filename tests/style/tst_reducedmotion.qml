@@ -164,6 +164,21 @@ TestCase {
         compare(row.swipe.position, 0)
     }
 
+    function test_tabsAndBarsSettleAtOnce() {
+        const bar = createTemporaryQmlObject("import QtQuick.Controls\nTabBar { width: 300; "
+                                             + "TabButton { text: \"One\" } TabButton { text: \"Two\" } }", stage)
+        wait(0)
+        mouseClick(bar.itemAt(1))
+        compare(bar.currentIndex, 1)
+        settled(bar, "changing tabs")
+        const scrollBar = createTemporaryQmlObject("import QtQuick.Controls\nScrollBar { height: 200; size: 0.3; "
+                                                   + "policy: ScrollBar.AsNeeded }", stage)
+        scrollBar.active = true
+        settled(scrollBar, "showing the bar")
+        scrollBar.active = false
+        settled(scrollBar, "hiding the bar")
+    }
+
     function test_busyIndicatorStandsStill() {
         const busy = createTemporaryQmlObject("import QtQuick.Controls\nBusyIndicator { running: true }", stage)
         wait(50)
