@@ -28,7 +28,7 @@ Loader {
     }
 
     // Losing focus destroys the bar; gaining it in tablet mode creates it, still closed. Without
-    // a text control there is nothing to act on: no function below does anything then.
+    // a text control the bar has nothing to act on: it goes here, and never opens.
     function followTargetFocus() {
         if (!target || !target.activeFocus)
             visible = false
