@@ -99,8 +99,11 @@ T.ToolTip {
     // so an open tool tip holds a shortcut of its own, made when it opens.
     property QtObject __escapeShortcut: null
 
+    // Held by a property, not declared as a child: a popup puts its children into its content
+    // item, and one declared here would make this document's label before a content item that
+    // the application declares could take its place.
     // qmllint disable unqualified
-    Component {
+    readonly property Component __escapeShortcutComponent: Component {
         id: escapeShortcut
         Shortcut {
             sequences: ["Escape"]

@@ -19,6 +19,27 @@ Item {
         ToolTip {}
     }
 
+    // Content items of the application's own, declared with the tool tip.
+    Component {
+        id: declaredTextComponent
+        ToolTip {
+            contentItem: Text {
+                text: "Declared content"
+            }
+        }
+    }
+    Component {
+        id: declaredChildComponent
+        ToolTip {
+            contentItem: Item {
+                Rectangle {
+                    implicitWidth: 40.3
+                    implicitHeight: 10
+                }
+            }
+        }
+    }
+
     Component {
         id: buttonComponent
         Button {
@@ -153,6 +174,30 @@ Item {
             const item = createTemporaryObject(parentComponent, root, { implicitWidth: 33.2, implicitHeight: 10 })
             tip.contentItem = item
             compare(tip.contentWidth, 34)
+        }
+
+        // Declared with the tool tip, a content item of the application's own gives the width,
+        // as one set later does: its implicit width, or its only child's, rounded up.
+        function test_declaredContent_data() {
+            return [
+                { tag: "text", component: declaredTextComponent },
+                { tag: "one sized child", component: declaredChildComponent },
+            ]
+        }
+        function test_declaredContent(data) {
+            const tip = createTemporaryObject(data.component, root)
+            verify(tip)
+            const content = tip.contentItem
+            const expected = Math.ceil(content.implicitWidth > 0 ? content.implicitWidth : content.children[0].implicitWidth)
+            verify(expected > 30)
+            compare(tip.contentWidth, expected, "closed")
+            compare(tip.implicitWidth, expected + tip.leftPadding + tip.rightPadding)
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem, content)
+            compare(tip.contentWidth, expected, "open")
+            compare(tip.width, tip.implicitWidth)
+            compare(content.width, expected)
         }
 
         function test_placement() {
