@@ -17,7 +17,7 @@ Loader {
 
     // The bar, while there is one.
     function toolBar(): MobileTextActionsToolBar {
-        return item ? item.toolBar : null
+        return item ? item.toolBar : null // qmllint disable type
     }
 
     active: Tesra.Settings.tabletMode

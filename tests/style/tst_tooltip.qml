@@ -51,6 +51,29 @@ Item {
         }
     }
 
+    // A tool tip shown on hover, in its two forms.
+    Component {
+        id: attachedHoverComponent
+        Button {
+            text: "Attached"
+            ToolTip.text: "Attached tool tip"
+            ToolTip.visible: hovered
+        }
+    }
+    Component {
+        id: declaredHoverComponent
+        Button {
+            id: owner
+            property alias tip: tip
+            text: "Declared"
+            ToolTip {
+                id: tip
+                text: "Declared tool tip"
+                visible: owner.hovered
+            }
+        }
+    }
+
     Component {
         id: parentComponent
         Rectangle {
@@ -108,6 +131,7 @@ Item {
 
         function cleanup() {
             Tesra.Settings.reset()
+            Tesra.Units.reset()
             Qt.styleHints.useHoverEffects = false
         }
 
@@ -261,6 +285,62 @@ Item {
             wait(Tesra.Units.toolTipDelay / 2)
             verify(!tip.opened)
             tryCompare(tip, "opened", true)
+        }
+
+        // Shown on hover, declared or attached, a tool tip waits the framework's delay unless
+        // the application gives it one; a negative delay shows it at once. The attached
+        // tool tip is one the engine shares, which takes each attached delay as it shows, so
+        // one shown before with a delay of its own changes nothing for the next.
+        function test_hoverDelay_data() {
+            return [
+                { tag: "attached", form: "attached", waits: "framework" },
+                { tag: "attached, after one with its own delay", form: "attached", before: 50, waits: "framework" },
+                { tag: "attached, its own delay", form: "attached", delay: 50, waits: "own" },
+                { tag: "attached, negative delay", form: "attached", delay: -1, waits: "none" },
+                { tag: "declared", form: "declared", waits: "framework" },
+                { tag: "declared, its own delay", form: "declared", delay: 50, waits: "own" },
+                { tag: "declared, no delay", form: "declared", delay: 0, waits: "none" },
+            ]
+        }
+        function test_hoverDelay(data) {
+            Qt.styleHints.useHoverEffects = true
+            Tesra.Units.toolTipDelay = 1200
+            const attached = data.form === "attached"
+            const component = attached ? attachedHoverComponent : declaredHoverComponent
+            mouseMove(root, 10, 10)
+            if (data.before !== undefined) {
+                const other = createTemporaryObject(attachedHoverComponent, root, { x: 100, y: 100 })
+                other.ToolTip.delay = data.before
+                mouseMove(other, 5, 5)
+                tryCompare(other.ToolTip.toolTip, "opened", true)
+                mouseMove(root, 10, 10)
+                tryCompare(other.ToolTip.toolTip, "visible", false)
+            }
+            const button = createTemporaryObject(component, root, { x: 300, y: 250 })
+            if (data.delay !== undefined) {
+                if (attached)
+                    button.ToolTip.delay = data.delay
+                else
+                    button.tip.delay = data.delay
+            }
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryCompare(button, "hovered", true)
+            const tip = attached ? button.ToolTip.toolTip : button.tip
+            if (data.waits === "none") {
+                verify(tip.visible)
+            } else if (data.waits === "own") {
+                verify(!tip.visible)
+                tryCompare(tip, "visible", true, 500)
+            } else {
+                verify(!tip.visible)
+                wait(600)
+                verify(!tip.visible)
+                tryCompare(tip, "opened", true)
+            }
+            if (attached)
+                compare(tip.parent, button)
+            mouseMove(root, 10, 10)
+            tryCompare(tip, "visible", false)
         }
 
         // On a button press, through the attached interface.
