@@ -11,7 +11,7 @@ Loader {
 
     // The text control. TextField and TextArea share no base type that has their text editing
     // interface, so the parts read it by name.
-    property Item control: parent
+    property Item control
     // A text area answers press and hold only while it selects by mouse; a field always.
     property bool holdNeedsSelectByMouse: false
 
