@@ -19,8 +19,9 @@ T.SplitView {
     handle: Rectangle {
         implicitWidth: control.orientation === Qt.Horizontal ? 6 : control.width
         implicitHeight: control.orientation === Qt.Horizontal ? control.height : 6
-        color: T.SplitHandle.pressed ? control.palette.highlight
-             : Tesra.ColorUtils.linearInterpolation(control.palette.window, control.palette.windowText,
+        // The handle's own palette, which it takes from the view.
+        color: T.SplitHandle.pressed ? palette.highlight
+             : Tesra.ColorUtils.linearInterpolation(palette.window, palette.windowText,
                                                     T.SplitHandle.hovered ? 0.7 : 0.55)
     }
     // qmllint enable unqualified

@@ -17,9 +17,10 @@ T.VerticalHeaderView {
 
         implicitWidth: Math.max(control.width, label.implicitWidth + cellPadding * 2)
         implicitHeight: label.implicitHeight + cellPadding * 2
-        color: control.palette.button
+        // The cell's own palette, which it takes from the view.
+        color: palette.button
         // A faint line between the cells, a tenth of the way to the text.
-        border.color: Impl.Theme.separatorColorHelper(control.palette.button, control.palette.buttonText, 0.1)
+        border.color: Impl.Theme.separatorColorHelper(palette.button, palette.buttonText, 0.1)
 
         Text {
             id: label
@@ -31,7 +32,7 @@ T.VerticalHeaderView {
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: control.palette.buttonText
+            color: palette.buttonText
         }
     }
     // qmllint enable unqualified
