@@ -62,7 +62,7 @@ Item {
         id: buttonBoxComponent
         DialogButtonBox {
             y: 200
-            standardButtons: DialogButtonBox.Save
+            standardButtons: Dialog.Save
         }
     }
 
@@ -222,7 +222,7 @@ Item {
                 if (data.order === "box first")
                     delegate = createTemporaryObject(switchDelegateComponent, root)
             }
-            const save = box.standardButton(DialogButtonBox.Save)
+            const save = box.standardButton(Dialog.Save)
             tryVerify(() => save.Tesra.MnemonicData.sequence !== "")
             wait(0)
             if (data.order === "delegate later") {

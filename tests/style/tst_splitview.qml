@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
-import "../harness/pixels.js" as Pixels
 
 // Split views: handles six pixels across in the palette's colours, visible in both schemes; dragging a handle resizes
 // within the items' minimum and maximum sizes; the state round-trips; odd setups stay quiet.
