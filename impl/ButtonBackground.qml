@@ -19,11 +19,27 @@ Tesra.ShadowedRectangle {
     property bool isInButtonGroup: buttonGroup !== null
     property bool isFirstInButtonGroup: isInButtonGroup && buttonGroup.buttons[0] === control
     property bool isLastInButtonGroup: isInButtonGroup && buttonGroup.buttons[buttonGroup.buttons.length - 1] === control
-    // Touching buttons of a group read as one shape: the group's first button is rounded on
-    // its right, its last on its left. Buttons declared one by one join their group last
-    // first, so these are the two outer ends of the row; the layout direction plays no part.
-    property real leftRadius: !isInButtonGroup || (isLastInButtonGroup && zeroOrLessSpacing) ? radius : 0
-    property real rightRadius: !isInButtonGroup || (isFirstInButtonGroup && zeroOrLessSpacing) ? radius : 0
+    // Touching buttons of a group read as one shape: only the row's two outer ends are rounded.
+    // The ends are found on screen, not in the group's list: Qt lists a group's buttons in no
+    // order to rely on (declared one by one they join last first), and a right-to-left row
+    // stands the other way round. So the mirrored row is the reflection of the unmirrored one.
+    property real leftRadius: !isInButtonGroup || (zeroOrLessSpacing && !__groupNeighbourAt(-1)) ? radius : 0
+    property real rightRadius: !isInButtonGroup || (zeroOrLessSpacing && !__groupNeighbourAt(1)) ? radius : 0
+
+    // Whether a shown button of the same group and the same row stands beside this one, to its
+    // left (side -1) or its right (side 1).
+    function __groupNeighbourAt(side: int): bool {
+        var buttons = buttonGroup.buttons
+        for (var i = 0; i < buttons.length; ++i) {
+            var other = buttons[i]
+            if (other === control || other.parent !== control.parent || !other.visible)
+                continue
+            if (other.y < control.y + control.height && control.y < other.y + other.height
+                    && (side < 0 ? other.x < control.x : other.x > control.x))
+                return true
+        }
+        return false
+    }
 
     // Not every button type has flat, highlighted and editable (the delay button declares its
     // own highlighted): they are read by name here, once, and a missing one reads as false.

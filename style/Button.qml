@@ -19,6 +19,7 @@ T.Button {
     flat: false
     hoverEnabled: Impl.Units.useHoverEffects
 
+    // A choice of the application's own, declared on the button, wins over these.
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false
 
@@ -43,11 +44,5 @@ T.Button {
 
     background: Impl.ButtonBackground {
         control: control
-    }
-
-    // Containers such as the framework's tool bars may have set other values before completion.
-    Component.onCompleted: {
-        Tesra.Theme.colorSet = Tesra.Theme.Button
-        Tesra.Theme.inherit = false
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Templates as T
+import org.orvik.coravel.impl as Impl
 
-// Column headers in fixed colours, as wide as the table they follow.
+// Column headers as wide as the table they follow, in the button colours of the control's
+// palette, which follow the colour scheme.
 T.HorizontalHeaderView {
     id: control
 
@@ -15,8 +17,10 @@ T.HorizontalHeaderView {
 
         implicitWidth: label.implicitWidth + cellPadding * 2
         implicitHeight: Math.max(control.height, label.implicitHeight + cellPadding * 2)
-        color: "#f6f6f6"
-        border.color: "#e4e4e4"
+        // The cell's own palette, which it takes from the view.
+        color: palette.button
+        // A faint line between the cells, a tenth of the way to the text.
+        border.color: Impl.Theme.separatorColorHelper(palette.button, palette.buttonText, 0.1)
 
         Text {
             id: label
@@ -28,7 +32,7 @@ T.HorizontalHeaderView {
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#ff26282a"
+            color: palette.buttonText
         }
     }
     // qmllint enable unqualified

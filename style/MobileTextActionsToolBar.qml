@@ -27,9 +27,10 @@ Loader {
         // qmllint enable unqualified
     }
 
-    // Losing focus destroys the bar; gaining it in tablet mode creates it, still closed.
+    // Losing focus destroys the bar; gaining it in tablet mode creates it, still closed. Without
+    // a text control the bar has nothing to act on: it goes here, and never opens.
     function followTargetFocus() {
-        if (!target.activeFocus)
+        if (!target || !target.activeFocus)
             visible = false
         else if (Tesra.Settings.tabletMode)
             visible = true
@@ -38,17 +39,19 @@ Loader {
     // Opens the bar when there is one; a closed loader has nothing to open.
     function open() {
         const popup = item as T.Popup
-        if (popup)
+        if (popup && target)
             popup.open()
     }
 
     function openForSelection() {
-        if (Tesra.Settings.tabletMode && target.selectedText !== "")
+        if (Tesra.Settings.tabletMode && target && target.selectedText !== "")
             open()
     }
 
     // Press and hold: the word under the finger, and the bar over it.
     function selectWordAt(x: real, y: real) {
+        if (!target)
+            return
         target.forceActiveFocus()
         target.cursorPosition = target.positionAt(x, y)
         target.selectWord()
@@ -79,7 +82,7 @@ Loader {
 
         FontMetrics {
             id: fontMetrics
-            font: root.target.font
+            font: root.target ? root.target.font : Qt.application.font
         }
 
         contentItem: RowLayout {

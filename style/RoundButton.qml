@@ -12,7 +12,9 @@ T.RoundButton {
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
-    Tesra.Theme.colorSet: control.highlighted ? Tesra.Theme.Selection : Tesra.Theme.Button
+    // The selection colours have no disabled look of their own (their fill stays as strong):
+    // a disabled highlighted button takes the button colours, which have.
+    Tesra.Theme.colorSet: control.highlighted && control.enabled ? Tesra.Theme.Selection : Tesra.Theme.Button
     // A flat round button at rest shows the colours of what it sits on.
     Tesra.Theme.inherit: control.flat && !control.down && !control.checked
 
@@ -22,7 +24,8 @@ T.RoundButton {
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels
 
-    baselineOffset: contentItem.y + contentItem.baselineOffset
+    // An application may take the content item away.
+    baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
 
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement

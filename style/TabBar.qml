@@ -13,8 +13,21 @@ T.TabBar {
     // The line between the bar and the page; a background of the application's own has none.
     readonly property Item __separator: background?.separator ?? null
 
+    // The template shares the bar's width out evenly among the tabs that have no width of
+    // their own, so a bar as wide as the sum of its tabs gives the widest less than it asks for
+    // and elides it. Wide enough for each to get as much as the widest asks for.
+    readonly property real __widestTab: {
+        var widest = 0
+        // No local variable for the tab: Qt 6.4 compiles a read through one wrongly
+        // (CONTRIBUTING).
+        for (var i = 0; i < count; ++i)
+            widest = Math.max(widest, itemAt(i) ? itemAt(i).implicitWidth : 0)
+        return widest
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
+                            Math.max(contentWidth, __widestTab * count + spacing * Math.max(0, count - 1))
+                            + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 

@@ -34,16 +34,8 @@ T.TextArea {
     selectByMouse: true
     mouseSelectionMode: Tesra.Settings.tabletMode ? TextEdit.SelectWords : TextEdit.SelectCharacters
 
-    // The caret and the touch parts are the text field's inline components. Qt 6.4's qmllint
-    // does not resolve another document's inline components, so it cannot see their types
-    // [import, type] here; the engine and the compiler do.
-    // qmllint disable import type
-
     // The text item creates this on its first focus; the caret itself exists only while shown.
-    cursorDelegate: TextField.Caret {
-        editor: control // qmllint disable unqualified
-    }
-    // qmllint enable import type
+    cursorDelegate: Impl.CursorLoader {}
 
     background: Impl.TextEditBackground {
         control: control
@@ -71,10 +63,8 @@ T.TextArea {
             && !(control.activeFocus && control.horizontalAlignment === Qt.AlignHCenter)
     }
 
-    // qmllint disable import type
-    TextField.TouchParts {
+    Impl.TextTouchParts {
         control: control
         holdNeedsSelectByMouse: true
     }
-    // qmllint enable import type
 }

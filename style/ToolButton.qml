@@ -20,6 +20,7 @@ T.ToolButton {
     flat: true
     hoverEnabled: Impl.Units.useHoverEffects
 
+    // A choice of the application's own, declared on the button, wins over these.
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false
 
@@ -72,11 +73,5 @@ T.ToolButton {
             // qmllint enable unqualified
             source: "arrow-down"
         }
-    }
-
-    // Containers such as the framework's tool bars may have set other values before completion.
-    Component.onCompleted: {
-        Tesra.Theme.colorSet = Tesra.Theme.Button
-        Tesra.Theme.inherit = false
     }
 }

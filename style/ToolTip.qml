@@ -69,6 +69,14 @@ T.ToolTip {
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     delay: Tesra.Units.toolTipDelay
+    // The attached tool tip (ToolTip.visible, ToolTip.show()) is one the engine shares, to which
+    // Qt hands the attached ToolTip.delay on every show: 0 unless the application sets one, and
+    // no 0 it wrote can be told from that. For the shared tool tip a 0 is the framework's delay;
+    // a declared one keeps whatever delay the application gives it.
+    onDelayChanged: {
+        if (delay === 0 && parent && parent.T.ToolTip.toolTip === control)
+            delay = Qt.binding(() => Tesra.Units.toolTipDelay)
+    }
 
     enter: Transition {
         OpacityAnimator {
@@ -99,8 +107,11 @@ T.ToolTip {
     // so an open tool tip holds a shortcut of its own, made when it opens.
     property QtObject __escapeShortcut: null
 
+    // Held by a property, not declared as a child: a popup puts its children into its content
+    // item, and one declared here would make this document's label before a content item that
+    // the application declares could take its place.
     // qmllint disable unqualified
-    Component {
+    readonly property Component __escapeShortcutComponent: Component {
         id: escapeShortcut
         Shortcut {
             sequences: ["Escape"]

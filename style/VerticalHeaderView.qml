@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Templates as T
+import org.orvik.coravel.impl as Impl
 
-// Row headers in fixed colours, as high as the table they follow.
+// Row headers as high as the table they follow, in the button colours of the control's palette,
+// which follow the colour scheme.
 T.VerticalHeaderView {
     id: control
 
@@ -15,8 +17,10 @@ T.VerticalHeaderView {
 
         implicitWidth: Math.max(control.width, label.implicitWidth + cellPadding * 2)
         implicitHeight: label.implicitHeight + cellPadding * 2
-        color: "#f6f6f6"
-        border.color: "#e4e4e4"
+        // The cell's own palette, which it takes from the view.
+        color: palette.button
+        // A faint line between the cells, a tenth of the way to the text.
+        border.color: Impl.Theme.separatorColorHelper(palette.button, palette.buttonText, 0.1)
 
         Text {
             id: label
@@ -28,7 +32,7 @@ T.VerticalHeaderView {
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#ff26282a"
+            color: palette.buttonText
         }
     }
     // qmllint enable unqualified

@@ -336,6 +336,14 @@ Flickable {
                     icon.name: "view-refresh"
                 }
             }
+            Sample {
+                caption: "Highlighted, disabled"
+                RoundButton {
+                    icon.name: "dialog-ok"
+                    highlighted: true
+                    enabled: false
+                }
+            }
         }
 
         Section {

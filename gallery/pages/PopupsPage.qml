@@ -98,6 +98,8 @@ Flickable {
             Button {
                 id: pressButton
                 text: "Press for a tool tip"
+                // Asked for by a press, the tip shows at once rather than after the hover delay.
+                ToolTip.delay: -1
                 onClicked: ToolTip.show("Shown for three seconds after a press", 3000)
             }
             Button {

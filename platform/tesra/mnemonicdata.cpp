@@ -1,5 +1,6 @@
 #include "mnemonicdata.h"
 
+#include <QKeyEvent>
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,6 +22,13 @@
 //      letters or digits of the label's words, then among all its letters and digits.
 // Keys compare case-insensitively ("s" and "S" are both Alt+S). A holder that finds no free
 // character has no mnemonic and shows its label unmarked.
+//
+// Qt's own buttons (any Qt Quick Templates button: a delegate, a plain template control) take
+// the key their text marks ("&Sync") themselves, without a holder. Those keys are taken too:
+// no automatic choice lands on them, where two shortcuts of one key would leave the key doing
+// nothing. The registry looks for such marks in its window's items once after holders arrive
+// and again whenever Alt goes down, before any mnemonic can be typed, so that a button made or
+// relabelled later is seen in time; a change moves the automatic choices at once.
 //
 // The order is by control type (dialog buttons, then menu items, then action elements: the
 // controls a user reaches for in a dialog or an open menu choose first), then by creation, so
@@ -93,6 +101,11 @@ public:
     {
         m_holders.insert(holder);
         holderChanged(holder, false);
+        // Holders arrive in bursts while a page is built: one look at the window after it.
+        if (!m_foreignCheckScheduled) {
+            m_foreignCheckScheduled = true;
+            QMetaObject::invokeMethod(this, &TesraMnemonicRegistry::checkForeignMarks, Qt::QueuedConnection);
+        }
     }
 
     void remove(TesraMnemonicData *holder)
@@ -124,23 +137,90 @@ public:
             assign();
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Alt comes before the key of any mnemonic: the last moment to see what the window's
+        // own buttons mark now.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            refreshForeignMarks(true);
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
     explicit TesraMnemonicRegistry(QQuickWindow *window)
         : QObject(window)
+        , m_window(window)
     {
+        window->installEventFilter(this);
+    }
+
+    static bool isTemplateButton(const QQuickItem *item)
+    {
+        for (const QMetaObject *meta = item->metaObject(); meta; meta = meta->superClass()) {
+            if (qstrcmp(meta->className(), "QQuickAbstractButton") == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The keys that the shown, enabled buttons of the window without a holder mark in their
+    // text, as Qt's templates take them.
+    QSet<QChar> foreignMarks() const
+    {
+        QSet<QChar> keys;
+        QSet<const QQuickItem *> ownItems;
+        for (const TesraMnemonicData *holder : m_holders)
+            ownItems.insert(holder->d->item);
+        QList<QQuickItem *> pending { m_window->contentItem() };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (!item || !item->isVisible())
+                continue;
+            if (item->isEnabled() && !ownItems.contains(item) && isTemplateButton(item)) {
+                const TesraMnemonicData::Parsed parsed = TesraMnemonicData::parse(item->property("text").toString());
+                if (parsed.explicitIndex >= 0)
+                    keys.insert(keyOf(parsed.text.at(parsed.explicitIndex)));
+            }
+            pending.append(item->childItems());
+        }
+        return keys;
+    }
+
+    void checkForeignMarks()
+    {
+        m_foreignCheckScheduled = false;
+        refreshForeignMarks(false);
+    }
+
+    // Takes the marks the window shows now; when they changed, the automatic choices move,
+    // announced at once when asked (the key that follows must find them) or with the queued
+    // pass.
+    void refreshForeignMarks(bool now)
+    {
+        QSet<QChar> marks = foreignMarks();
+        if (marks == m_foreign)
+            return;
+        m_foreign = std::move(marks);
+        invalidate();
+        if (now)
+            flush();
     }
 
     static Order orderOf(const TesraMnemonicData *holder) { return { int(holder->d->controlType), holder->d->serial }; }
+
+    // Free for an automatic choice: no holder has it, nor a button of the window's own.
+    bool isFree(QChar key) const { return !m_used.contains(key) && !m_foreign.contains(key); }
 
     // The first free character of a label for a holder that has no explicit claim to one.
     int pickAutomatic(const QString &text) const
     {
         for (int i = 0; i < text.size(); ++i) {
-            if (usable(text.at(i)) && (i == 0 || !usable(text.at(i - 1))) && !m_used.contains(keyOf(text.at(i))))
+            if (usable(text.at(i)) && (i == 0 || !usable(text.at(i - 1))) && isFree(keyOf(text.at(i))))
                 return i;
         }
         for (int i = 0; i < text.size(); ++i) {
-            if (usable(text.at(i)) && !m_used.contains(keyOf(text.at(i))))
+            if (usable(text.at(i)) && isFree(keyOf(text.at(i))))
                 return i;
         }
         return -1;
@@ -249,7 +329,12 @@ private:
         }
     }
 
+    QQuickWindow *m_window;
     QSet<TesraMnemonicData *> m_holders;
+    // Keys the window's own buttons mark, as last seen; an explicit claim of a holder still
+    // takes one of them, an automatic choice never.
+    QSet<QChar> m_foreign;
+    bool m_foreignCheckScheduled = false;
     QSet<QChar> m_used;
     QSet<QChar> m_explicit;
     // The rank of the last holder that took part in the last pass.

@@ -73,6 +73,36 @@ TestCase {
         }
     }
 
+    // Three buttons declared one by one, as an application writes a row of them.
+    Component {
+        id: declaredGroupComponent
+        Row {
+            property bool rightToLeft: false
+            property alias group: group
+            x: 20
+            y: 20
+            LayoutMirroring.enabled: rightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            T.ButtonGroup {
+                id: group
+            }
+            GroupedButton {}
+            GroupedButton {}
+            GroupedButton {}
+
+            component GroupedButton: T.Button {
+                id: control
+                width: 60
+                height: 30
+                T.ButtonGroup.group: group
+                background: Impl.ButtonBackground {
+                    control: control
+                }
+            }
+        }
+    }
+
     Component {
         id: spacinglessGroupComponent
         Item {
@@ -110,16 +140,26 @@ TestCase {
         compare([leftSquare ? 0 : 3, rightSquare ? 0 : 3], corners, "corner pixels")
     }
 
-    // Corners by the button's place in the group's list (not on screen): touching buttons have
-    // the first rounded on the right and the last on the left, whatever the direction;
-    // separated grouped buttons are square.
+    // The buttons of a row from left to right on screen.
+    function onScreen(row) {
+        return Array.from(row.group.buttons).sort((a, b) => a.x - b.x)
+    }
+
+    // Touching buttons of a group are rounded at the row's two outer ends only, whatever order
+    // Qt lists them in and whatever the direction; separated grouped buttons are square.
+    // Corners are given left to right on screen.
     function test_groupCorners_data() {
+        const ends = [[3, 0], [0, 0], [0, 3]]
         return [
-            { tag: "three, spacing 0", buttons: 3, spacing: 0, rtl: false, corners: [[0, 3], [0, 0], [3, 0]] },
-            { tag: "three, spacing 0, right to left", buttons: 3, spacing: 0, rtl: true, corners: [[0, 3], [0, 0], [3, 0]] },
+            { tag: "three, spacing 0", buttons: 3, spacing: 0, rtl: false, corners: ends },
+            { tag: "three, spacing 0, right to left", buttons: 3, spacing: 0, rtl: true, corners: ends },
+            { tag: "three declared, spacing 0", declared: true, buttons: 3, spacing: 0, rtl: false, corners: ends },
+            { tag: "three declared, spacing 0, right to left", declared: true, buttons: 3, spacing: 0, rtl: true, corners: ends },
+            { tag: "two, spacing 0, right to left", buttons: 2, spacing: 0, rtl: true, corners: [[3, 0], [0, 3]] },
             { tag: "three, spacing 6", buttons: 3, spacing: 6, rtl: false, corners: [[0, 0], [0, 0], [0, 0]] },
             // Overlapping buttons cover each other's edge pixels: radii only.
-            { tag: "three, spacing -1", buttons: 3, spacing: -1, rtl: false, corners: [[0, 3], [0, 0], [3, 0]], radiiOnly: true },
+            { tag: "three, spacing -1", buttons: 3, spacing: -1, rtl: false, corners: ends, radiiOnly: true },
+            { tag: "three, spacing -1, right to left", buttons: 3, spacing: -1, rtl: true, corners: ends, radiiOnly: true },
             { tag: "single, spacing 0", buttons: 1, spacing: 0, rtl: false, corners: [[3, 3]] },
             { tag: "single, spacing 0, right to left", buttons: 1, spacing: 0, rtl: true, corners: [[3, 3]] },
             { tag: "single, spacing 6", buttons: 1, spacing: 6, rtl: false, corners: [[0, 0]] },
@@ -127,18 +167,55 @@ TestCase {
     }
 
     function test_groupCorners(data) {
-        const row = createTemporaryObject(groupComponent, canvas,
-                                          { buttons: data.buttons, spacing: data.spacing, rightToLeft: data.rtl })
-        const buttons = Array.from(row.group.buttons)
+        const row = data.declared
+            ? createTemporaryObject(declaredGroupComponent, canvas, { spacing: data.spacing, rightToLeft: data.rtl })
+            : createTemporaryObject(groupComponent, canvas,
+                                    { buttons: data.buttons, spacing: data.spacing, rightToLeft: data.rtl })
+        const buttons = onScreen(row)
         compare(buttons.length, data.buttons)
         const image = grabImage(row)
         for (let i = 0; i < buttons.length; ++i) {
             const background = buttons[i].background
-            compare(radii(background), data.corners[i], "button " + i)
+            compare(radii(background), data.corners[i], "button " + i + " from the left")
             compare(background.radius, 3)
             if (!data.radiiOnly)
                 verifyCornerPixels(image, buttons[i], data.corners[i])
         }
+    }
+
+    // A right-to-left row is the exact reflection of a left-to-right one, pixel for pixel.
+    function test_groupMirrored_data() {
+        return [
+            { tag: "repeated", declared: false },
+            { tag: "declared", declared: true },
+        ]
+    }
+
+    function test_groupMirrored(data) {
+        // One above the other, each on its own paper.
+        const make = (rtl, y) => data.declared
+            ? createTemporaryObject(declaredGroupComponent, canvas, { spacing: 0, rightToLeft: rtl, y: y })
+            : createTemporaryObject(groupComponent, canvas, { spacing: 0, rightToLeft: rtl, y: y })
+        const ltrImage = grabImage(make(false, 10))
+        const rtlImage = grabImage(make(true, 55))
+        compare(rtlImage.width, ltrImage.width)
+        let differing = 0
+        for (let y = 0; y < ltrImage.height; ++y) {
+            for (let x = 0; x < ltrImage.width; ++x) {
+                if (!Pixels.near(rtlImage.pixel(ltrImage.width - 1 - x, y), ltrImage.pixel(x, y)))
+                    ++differing
+            }
+        }
+        compare(differing, 0, "pixels that differ from the reflection")
+    }
+
+    // A grouped button that is hidden leaves the end of the row to its neighbour.
+    function test_groupHiddenEnd() {
+        const row = createTemporaryObject(groupComponent, canvas, { spacing: 0 })
+        const buttons = onScreen(row)
+        buttons[2].visible = false
+        compare(radii(buttons[0].background), [3, 0])
+        compare(radii(buttons[1].background), [0, 3])
     }
 
     function test_cornersOutsideAGroup_data() {

@@ -49,6 +49,7 @@ QStringList implLines()
         "ComboBoxBackground",
         "CursorDelegate",
         "CursorHandle",
+        "CursorLoader",
         "DelegateBackground",
         "FocusRect",
         "IconLabelContent",
@@ -68,6 +69,7 @@ QStringList implLines()
         "SpinBoxIndicator",
         "SwitchIndicator",
         "TextEditBackground",
+        "TextTouchParts",
     };
     for (const char *piece : pieces)
         lines.append(QStringLiteral("%1 254.0 %1.qml").arg(QLatin1String(piece)));

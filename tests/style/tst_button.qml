@@ -47,21 +47,30 @@ TestCase {
         }
     }
 
-    // A container that gives its button other colours before the button is complete.
+    // An application that chooses its buttons' colour set.
     Component {
         id: recolouredComponent
         Item {
+            property int set: Tesra.Theme.View
             property alias button: inner
             property alias toolButton: innerTool
             Button {
                 id: inner
-                Tesra.Theme.colorSet: Tesra.Theme.View
-                Tesra.Theme.inherit: true
+                x: 20
+                y: 20
+                text: "Go"
+                Tesra.Theme.colorSet: parent.set
+                Tesra.Theme.inherit: false
             }
             ToolButton {
                 id: innerTool
-                Tesra.Theme.colorSet: Tesra.Theme.View
-                Tesra.Theme.inherit: true
+                x: 20
+                y: 80
+                text: "Go"
+                checkable: true
+                checked: true
+                Tesra.Theme.colorSet: parent.set
+                Tesra.Theme.inherit: false
             }
         }
     }
@@ -205,12 +214,40 @@ TestCase {
         compare(control.Tesra.Theme.inherit, data.inherit)
     }
 
-    function test_colourSetReassertedOnCompletion() {
-        const holder = createTemporaryObject(recolouredComponent, canvas)
+    // The application's own choice of colour set wins over the style's, as for every other
+    // control; the button then draws in that set's colours.
+    function test_applicationColourSet_data() {
+        return [
+            { tag: "view colours, dark", set: Tesra.Theme.View, scheme: "dark" },
+            { tag: "tool tip colours, light", set: Tesra.Theme.Tooltip, scheme: "light" },
+        ]
+    }
+
+    function test_applicationColourSet(data) {
+        Tesra.Settings.colorScheme = data.scheme
+        const holder = createTemporaryObject(recolouredComponent, canvas, { set: data.set })
+        const reference = createTemporaryObject(referenceSetComponent, canvas, { set: data.set })
+        waitForRendering(holder)
+        const image = grabImage(canvas)
         for (const control of [holder.button, holder.toolButton]) {
-            compare(control.Tesra.Theme.colorSet, Tesra.Theme.Button)
+            compare(control.Tesra.Theme.colorSet, data.set)
             compare(control.Tesra.Theme.inherit, false)
-            verify(Qt.colorEqual(control.Tesra.Theme.backgroundColor, buttonSet.Tesra.Theme.backgroundColor))
+            // The push button fills with the background colour, the checked tool button with
+            // the alternate one.
+            const fill = control === holder.button ? reference.Tesra.Theme.backgroundColor
+                                                   : reference.Tesra.Theme.alternateBackgroundColor
+            verify(!Qt.colorEqual(fill, control === holder.button ? buttonSet.Tesra.Theme.backgroundColor
+                                                                 : buttonSet.Tesra.Theme.alternateBackgroundColor))
+            verifyPixel(image, control.x + 4, control.y + control.height / 2, fill, "fill")
+        }
+    }
+
+    Component {
+        id: referenceSetComponent
+        Item {
+            property int set
+            Tesra.Theme.colorSet: set
+            Tesra.Theme.inherit: false
         }
     }
 

@@ -3,9 +3,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import org.orvik.tesra as Tesra
+import "../harness/pixels.js" as Pixels
 
 // Column headers: cells as wide as their text plus padding and at least as tall as the view,
-// fixed colours, the header text rule, and a header that follows a big table as it scrolls.
+// colours of the scheme, the header text rule, and a header that follows a big table as it scrolls.
 TestCase {
     id: testCase
     name: "HorizontalHeaderView"
@@ -82,8 +84,63 @@ TestCase {
         return Qt.createQmlObject(source, testCase)
     }
 
+    // The button colours of the scheme, as a reference.
+    Item {
+        id: buttonSet
+        Tesra.Theme.colorSet: Tesra.Theme.Button
+        Tesra.Theme.inherit: false
+    }
+
     function cleanup() {
         stage.LayoutMirroring.enabled = false
+        Tesra.Settings.colorScheme = "light"
+    }
+
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(Qt.color(a))
+        const lb = luminance(Qt.color(b))
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // Cells and their text follow the colour scheme: the button colours in light and dark,
+    // the text readable on the cell, a faint line between cells. Read on pixels.
+    function test_schemeColours_data() {
+        return [
+            { tag: "light", scheme: "light", dark: false },
+            { tag: "dark", scheme: "dark", dark: true },
+        ]
+    }
+
+    function test_schemeColours(data) {
+        Tesra.Settings.colorScheme = data.scheme
+        const header = createTemporaryObject(arrayComponent, stage)
+        waitForRendering(header)
+        const image = grabImage(header)
+        const fill = buttonSet.Tesra.Theme.backgroundColor
+        verify(data.dark ? luminance(fill) < 0.1 : luminance(fill) > 0.8, "the scheme's button colour")
+        for (let column = 0; column < 2; ++column) {
+            const cell = header.itemAtCell(Qt.point(column, 0))
+            const text = textOf(cell)
+            const inside = image.pixel(cell.x + 3, cell.y + 3)
+            verify(Pixels.near(inside, fill), Pixels.describe("cell fill", inside, fill))
+            const edge = image.pixel(cell.x, cell.y + 3)
+            verify(!Pixels.near(edge, fill), "a line between the cells")
+            verify(contrast(edge, fill) < 1.5, "a faint line: " + edge)
+            verify(Pixels.near(text.color, buttonSet.Tesra.Theme.textColor), Pixels.describe("text", text.color, buttonSet.Tesra.Theme.textColor))
+            verify(contrast(text.color, inside) >= 4.5, "readable text: " + contrast(text.color, inside))
+            // The text is drawn: some pixel of the cell is near the text colour.
+            let drawn = false
+            for (let y = cell.y; y < cell.y + cell.height && !drawn; ++y) {
+                for (let x = cell.x; x < cell.x + cell.width && !drawn; ++x)
+                    drawn = Pixels.near(image.pixel(x, y), text.color, Pixels.blended * 3)
+            }
+            verify(drawn, "text pixels in the text colour")
+        }
     }
 
     function textOf(cell) {
@@ -103,10 +160,7 @@ TestCase {
             compare(cell.cellPadding, 8)
             compare(cell.implicitWidth, text.implicitWidth + 16)
             compare(cell.implicitHeight, Math.max(header.height, text.implicitHeight + 16))
-            compare(cell.color, Qt.color("#f6f6f6"))
-            compare(cell.border.color, Qt.color("#e4e4e4"))
             compare(cell.border.width, 1)
-            compare(text.color, Qt.color("#ff26282a"))
             compare(text.horizontalAlignment, Text.AlignHCenter)
             compare(text.verticalAlignment, Text.AlignVCenter)
             compare(text.width, cell.width)

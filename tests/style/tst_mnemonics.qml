@@ -49,6 +49,22 @@ Item {
         id: spyComponent
         SignalSpy {}
     }
+    // A delegate that marks its own mnemonic, beside a dialog button that gets one from the
+    // framework: Qt's template takes the delegate's key itself.
+    Component {
+        id: switchDelegateComponent
+        SwitchDelegate {
+            y: 100
+            text: "&Sync"
+        }
+    }
+    Component {
+        id: buttonBoxComponent
+        DialogButtonBox {
+            y: 200
+            standardButtons: Dialog.Save
+        }
+    }
 
     TestCase {
         id: testCase
@@ -182,6 +198,53 @@ Item {
             keyClick(Qt.Key_S, Qt.AltModifier)
             compare(action.triggers, 1)
             compare(clicks.count, 1)
+        }
+    
+        // A text that marks its own mnemonic keeps its key; an automatic mnemonic takes
+        // another, whichever comes first, also when the marked one comes or is marked later.
+        function test_ownMarkKeepsItsKey_data() {
+            return [
+                { tag: "delegate first", order: "delegate first" },
+                { tag: "button box first", order: "box first" },
+                { tag: "delegate made later", order: "delegate later" },
+                { tag: "delegate marked later", order: "marked later" },
+            ]
+        }
+
+        function test_ownMarkKeepsItsKey(data) {
+            let delegate = null
+            let box = null
+            if (data.order === "delegate first") {
+                delegate = createTemporaryObject(switchDelegateComponent, root)
+                box = createTemporaryObject(buttonBoxComponent, root)
+            } else {
+                box = createTemporaryObject(buttonBoxComponent, root)
+                if (data.order === "box first")
+                    delegate = createTemporaryObject(switchDelegateComponent, root)
+            }
+            const save = box.standardButton(Dialog.Save)
+            tryVerify(() => save.Tesra.MnemonicData.sequence !== "")
+            wait(0)
+            if (data.order === "delegate later") {
+                delegate = createTemporaryObject(switchDelegateComponent, root)
+            } else if (data.order === "marked later") {
+                delegate = createTemporaryObject(switchDelegateComponent, root, { text: "Sync" })
+                wait(0)
+                delegate.text = "&Sync"
+            }
+            const delegateClicks = spy(delegate, "clicked")
+            const saveClicks = spy(save, "clicked")
+            // The delegate's key reaches the delegate alone.
+            keyClick(Qt.Key_S, Qt.AltModifier)
+            compare(delegateClicks.count, 1, "Alt+S reaches the delegate")
+            compare(saveClicks.count, 0)
+            const sequence = save.Tesra.MnemonicData.sequence
+            verify(sequence !== "" && sequence !== "Alt+S", "the button's own key: " + sequence)
+            compare(sequence, "Alt+A")
+            compare(save.contentItem.text, "S<u>a</u>ve")
+            keyClick(Qt.Key_A, Qt.AltModifier)
+            compare(saveClicks.count, 1)
+            compare(delegateClicks.count, 1)
         }
     }
 }

@@ -84,6 +84,43 @@ Item {
             verify(!bar.item)
         }
 
+        // Shown without a text control, or after losing it: an empty bar, which opens on
+        // nothing and prints nothing.
+        function test_shownWithoutTarget_data() {
+            return [
+                { tag: "desktop", tablet: false, hadTarget: false },
+                { tag: "tablet mode", tablet: true, hadTarget: false },
+                { tag: "target taken away", tablet: true, hadTarget: true },
+            ]
+        }
+        function test_shownWithoutTarget(data) {
+            Tesra.Settings.tabletMode = data.tablet
+            const bar = createTemporaryObject(barComponent, root)
+            if (data.hadTarget) {
+                const field = createTemporaryObject(fieldComponent, root)
+                bar.target = field
+                field.forceActiveFocus()
+                field.selectAll()
+                tryVerify(() => bar.item)
+                bar.open()
+                tryCompare(bar.item, "opened", true)
+                bar.item.close()
+                tryCompare(bar.item, "visible", false)
+                bar.visible = true
+                bar.target = null
+            } else {
+                bar.visible = true
+            }
+            verify(bar.item)
+            bar.open()
+            bar.openForSelection()
+            bar.selectWordAt(5, 5)
+            wait(50)
+            verify(!bar.item.opened)
+            bar.followTargetFocus()
+            verify(!bar.item)
+        }
+
         function test_onlyInTabletMode() {
             const field = createTemporaryObject(fieldComponent, root)
             field.forceActiveFocus()

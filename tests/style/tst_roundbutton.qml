@@ -101,6 +101,7 @@ TestCase {
         return [
             { tag: "plain", props: {}, set: Tesra.Theme.Button, inherit: false },
             { tag: "highlighted", props: { highlighted: true }, set: Tesra.Theme.Selection, inherit: false },
+            { tag: "highlighted, disabled", props: { highlighted: true, enabled: false }, set: Tesra.Theme.Button, inherit: false },
             { tag: "flat", props: { flat: true }, set: Tesra.Theme.Button, inherit: true },
             { tag: "flat, pressed", props: { flat: true, down: true }, set: Tesra.Theme.Button, inherit: false },
             { tag: "flat, checked", props: { flat: true, checkable: true, checked: true },
@@ -145,5 +146,46 @@ TestCase {
         const image = grabImage(canvas)
         verifyPixel(image, control.x + 1, control.y + 1, paper, "corner outside the circle")
         verifyPixel(image, control.x + 30, control.y + 3, buttonSet.Tesra.Theme.backgroundColor, "inside")
+    }
+
+    // A disabled highlighted button looks disabled: not the strong selection fill of an
+    // enabled one, but the disabled button colours, its label in the disabled text colour.
+    function test_highlightedDisabledLooks_data() {
+        return [
+            { tag: "light", scheme: "light" },
+            { tag: "dark", scheme: "dark" },
+        ]
+    }
+
+    function test_highlightedDisabledLooks(data) {
+        Tesra.Settings.colorScheme = data.scheme
+        const enabled = createTemporaryObject(roundButtonComponent, canvas, { highlighted: true, text: "+", width: 40, height: 30 })
+        const disabled = createTemporaryObject(roundButtonComponent, canvas,
+                                               { highlighted: true, enabled: false, text: "+", x: 80, width: 40, height: 30 })
+        const image = grabImage(canvas)
+        let differing = 0
+        for (let y = 0; y < 30; ++y) {
+            for (let x = 0; x < 40; ++x) {
+                if (!Pixels.near(image.pixel(enabled.x + x, enabled.y + y), image.pixel(disabled.x + x, disabled.y + y)))
+                    ++differing
+            }
+        }
+        verify(differing > 100, "a disabled highlighted button differs from an enabled one: " + differing + " pixels")
+        verifyPixel(image, disabled.x + 20, disabled.y + 4, buttonSet.Tesra.Theme.backgroundColor, "fill")
+        verify(Qt.colorEqual(disabled.Tesra.Theme.textColor, buttonSet.Tesra.Theme.disabledTextColor),
+               "label in the disabled text colour: " + disabled.Tesra.Theme.textColor)
+        // It is highlighted again once enabled.
+        disabled.enabled = true
+        compare(disabled.Tesra.Theme.colorSet, Tesra.Theme.Selection)
+    }
+
+    // Taking the content item away leaves a button without a label, and says nothing.
+    function test_withoutContentItem() {
+        const control = createTemporaryObject(roundButtonComponent, canvas, { text: "+" })
+        control.contentItem = null
+        compare(control.baselineOffset, 0)
+        control.text = "-"
+        control.highlighted = true
+        waitForRendering(control)
     }
 }

@@ -3,8 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import org.orvik.tesra as Tesra
 
-// Split views: handles six pixels across in the palette's colours; dragging a handle resizes
+// Split views: handles six pixels across in the palette's colours, visible in both schemes; dragging a handle resizes
 // within the items' minimum and maximum sizes; the state round-trips; odd setups stay quiet.
 TestCase {
     id: testCase
@@ -91,6 +92,7 @@ TestCase {
     function cleanup() {
         stage.LayoutMirroring.enabled = false
         Qt.styleHints.useHoverEffects = false // qmllint disable type
+        Tesra.Settings.colorScheme = "light"
     }
 
     // The handles are the view's own children beside its content item, in order.
@@ -192,19 +194,99 @@ TestCase {
         compare(view.itemAt(0).width, 210)
     }
 
+    // Items in the colours a window shows them in: the window's, the view's and the buttons'.
+    Component {
+        id: schemedComponent
+        SplitView {
+            anchors.fill: parent
+            orientation: Qt.Horizontal
+            Rectangle {
+                SplitView.preferredWidth: 150
+                SplitView.preferredHeight: 150
+                Tesra.Theme.colorSet: Tesra.Theme.Window
+                Tesra.Theme.inherit: false
+                color: Tesra.Theme.backgroundColor
+            }
+            Rectangle {
+                SplitView.preferredWidth: 150
+                SplitView.preferredHeight: 150
+                Tesra.Theme.colorSet: Tesra.Theme.View
+                Tesra.Theme.inherit: false
+                color: Tesra.Theme.backgroundColor
+            }
+            Rectangle {
+                SplitView.fillWidth: true
+                SplitView.fillHeight: true
+                Tesra.Theme.colorSet: Tesra.Theme.Window
+                Tesra.Theme.inherit: false
+                color: Tesra.Theme.alternateBackgroundColor
+            }
+        }
+    }
+
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(Qt.color(a))
+        const lb = luminance(Qt.color(b))
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // A handle stands out at 3:1 or more from the items on both its sides and from the
+    // window, in both schemes and orientations, on pixels.
+    function test_handlesVisible_data() {
+        let rows = []
+        for (const scheme of ["light", "dark"]) {
+            for (const vertical of [false, true])
+                rows.push({ tag: scheme + (vertical ? ", vertical" : ""), scheme: scheme, vertical: vertical })
+        }
+        return rows
+    }
+
+    function test_handlesVisible(data) {
+        Tesra.Settings.colorScheme = data.scheme
+        const view = createTemporaryObject(schemedComponent, stage,
+                                           { orientation: data.vertical ? Qt.Vertical : Qt.Horizontal })
+        waitForRendering(view)
+        const image = grabImage(view)
+        const found = handles(view)
+        compare(found.length, 2)
+        for (const handle of found) {
+            const across = data.vertical ? handle.height : handle.width
+            compare(across, 6)
+            const middle = data.vertical ? Qt.point(100, handle.y + 3) : Qt.point(handle.x + 3, 100)
+            const before = data.vertical ? Qt.point(100, handle.y - 2) : Qt.point(handle.x - 2, 100)
+            const after = data.vertical ? Qt.point(100, handle.y + 8) : Qt.point(handle.x + 8, 100)
+            const colour = image.pixel(middle.x, middle.y)
+            for (const side of [before, after]) {
+                const around = image.pixel(side.x, side.y)
+                verify(contrast(colour, around) >= 3, "handle " + colour + " against " + around + ": "
+                       + contrast(colour, around).toFixed(2))
+            }
+            verify(contrast(colour, view.palette.window) >= 3, "against the window")
+            verify(contrast(colour, view.palette.button) >= 3, "against the buttons")
+        }
+    }
+
+    // Hovered, a handle stands out more; pressed, it takes the highlight colour.
     function test_colours() {
         Qt.styleHints.useHoverEffects = true // qmllint disable type
         const view = createTemporaryObject(twoComponent, stage)
         view.hoverEnabled = true
         waitForRendering(view)
         const handle = findHandle(view)
-        compare(handle.color, view.palette.button)
+        // A copy: a colour read from a property follows the property.
+        const atRest = Qt.color(String(handle.color))
         mouseMove(view, handle.x - 40, 100)
         mouseMove(view, handle.x + 2, 100)
         mouseMove(view, handle.x + 3, 100)
-        tryCompare(handle, "color", view.palette.midlight)
+        tryVerify(() => !Qt.colorEqual(handle.color, atRest))
+        verify(contrast(handle.color, view.palette.window) > contrast(atRest, view.palette.window))
         mousePress(view, handle.x + 3, 100)
-        compare(handle.color, view.palette.mid)
+        compare(handle.color, view.palette.highlight)
         mouseRelease(view, handle.x + 3, 100)
     }
 

@@ -137,6 +137,21 @@ TestCase {
         }
     }
 
+    // A bar of its own width, with tabs of different texts.
+    Component {
+        id: freeBarComponent
+        TabBar {
+            property alias texts: repeater.model
+            Repeater {
+                id: repeater
+                TabButton {
+                    required property string modelData
+                    text: modelData
+                }
+            }
+        }
+    }
+
     function cleanup() {
         stage.LayoutMirroring.enabled = false
         Tesra.Settings.reset()
@@ -193,6 +208,38 @@ TestCase {
         }
         // The tabs share the bar's width.
         fuzzyCompare(first.width * 3 - 2, bar.availableWidth, 1)
+    }
+
+    // A bar left at its own width gives every tab at least what it asks for, whichever is
+    // checked, enabled or not: the template shares the width out evenly, and a checked tab is
+    // a line wider than the others.
+    function test_freeBarElidesNothing_data() {
+        let rows = []
+        for (const texts of [["One", "Two"], ["One", "Three"], ["A much longer tab", "B", "Cee"]]) {
+            for (const enabled of [true, false]) {
+                for (const checked of [0, texts.length - 1]) {
+                    for (const rtl of [false, true])
+                        rows.push({ tag: texts.join("/") + (enabled ? "" : ", disabled") + ", checked " + checked
+                                        + (rtl ? ", right to left" : ""),
+                                    texts: texts, enabled: enabled, checked: checked, rtl: rtl })
+                }
+            }
+        }
+        return rows
+    }
+
+    function test_freeBarElidesNothing(data) {
+        stage.LayoutMirroring.enabled = data.rtl
+        const bar = createTemporaryObject(freeBarComponent, stage, { texts: data.texts, enabled: data.enabled })
+        bar.currentIndex = data.checked
+        waitForRendering(bar)
+        compare(bar.count, data.texts.length)
+        for (let i = 0; i < bar.count; ++i) {
+            const tab = bar.itemAt(i)
+            verify(tab.width >= tab.implicitWidth, tab.text + ": " + tab.width + " wide, asks for " + tab.implicitWidth)
+            verify(tab.contentItem.width >= tab.contentItem.implicitWidth, tab.text + ": its content is squeezed")
+        }
+        compare(bar.itemAt(data.checked).checked, true)
     }
 
     function test_empty() {

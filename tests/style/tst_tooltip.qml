@@ -19,6 +19,27 @@ Item {
         ToolTip {}
     }
 
+    // Content items of the application's own, declared with the tool tip.
+    Component {
+        id: declaredTextComponent
+        ToolTip {
+            contentItem: Text {
+                text: "Declared content"
+            }
+        }
+    }
+    Component {
+        id: declaredChildComponent
+        ToolTip {
+            contentItem: Item {
+                Rectangle {
+                    implicitWidth: 40.3
+                    implicitHeight: 10
+                }
+            }
+        }
+    }
+
     Component {
         id: buttonComponent
         Button {
@@ -27,6 +48,29 @@ Item {
             text: "Hover me"
             ToolTip.text: "Shown on hover"
             ToolTip.visible: hovered
+        }
+    }
+
+    // A tool tip shown on hover, in its two forms.
+    Component {
+        id: attachedHoverComponent
+        Button {
+            text: "Attached"
+            ToolTip.text: "Attached tool tip"
+            ToolTip.visible: hovered
+        }
+    }
+    Component {
+        id: declaredHoverComponent
+        Button {
+            id: owner
+            property alias tip: tip
+            text: "Declared"
+            ToolTip {
+                id: tip
+                text: "Declared tool tip"
+                visible: owner.hovered
+            }
         }
     }
 
@@ -87,6 +131,7 @@ Item {
 
         function cleanup() {
             Tesra.Settings.reset()
+            Tesra.Units.reset()
             Qt.styleHints.useHoverEffects = false
         }
 
@@ -155,6 +200,30 @@ Item {
             compare(tip.contentWidth, 34)
         }
 
+        // Declared with the tool tip, a content item of the application's own gives the width,
+        // as one set later does: its implicit width, or its only child's, rounded up.
+        function test_declaredContent_data() {
+            return [
+                { tag: "text", component: declaredTextComponent },
+                { tag: "one sized child", component: declaredChildComponent },
+            ]
+        }
+        function test_declaredContent(data) {
+            const tip = createTemporaryObject(data.component, root)
+            verify(tip)
+            const content = tip.contentItem
+            const expected = Math.ceil(content.implicitWidth > 0 ? content.implicitWidth : content.children[0].implicitWidth)
+            verify(expected > 30)
+            compare(tip.contentWidth, expected, "closed")
+            compare(tip.implicitWidth, expected + tip.leftPadding + tip.rightPadding)
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem, content)
+            compare(tip.contentWidth, expected, "open")
+            compare(tip.width, tip.implicitWidth)
+            compare(content.width, expected)
+        }
+
         function test_placement() {
             const target = createTemporaryObject(parentComponent, root)
             const tip = createTip(target, { text: "Above its parent" })
@@ -216,6 +285,62 @@ Item {
             wait(Tesra.Units.toolTipDelay / 2)
             verify(!tip.opened)
             tryCompare(tip, "opened", true)
+        }
+
+        // Shown on hover, declared or attached, a tool tip waits the framework's delay unless
+        // the application gives it one; a negative delay shows it at once. The attached
+        // tool tip is one the engine shares, which takes each attached delay as it shows, so
+        // one shown before with a delay of its own changes nothing for the next.
+        function test_hoverDelay_data() {
+            return [
+                { tag: "attached", form: "attached", waits: "framework" },
+                { tag: "attached, after one with its own delay", form: "attached", before: 50, waits: "framework" },
+                { tag: "attached, its own delay", form: "attached", delay: 50, waits: "own" },
+                { tag: "attached, negative delay", form: "attached", delay: -1, waits: "none" },
+                { tag: "declared", form: "declared", waits: "framework" },
+                { tag: "declared, its own delay", form: "declared", delay: 50, waits: "own" },
+                { tag: "declared, no delay", form: "declared", delay: 0, waits: "none" },
+            ]
+        }
+        function test_hoverDelay(data) {
+            Qt.styleHints.useHoverEffects = true
+            Tesra.Units.toolTipDelay = 1200
+            const attached = data.form === "attached"
+            const component = attached ? attachedHoverComponent : declaredHoverComponent
+            mouseMove(root, 10, 10)
+            if (data.before !== undefined) {
+                const other = createTemporaryObject(attachedHoverComponent, root, { x: 100, y: 100 })
+                other.ToolTip.delay = data.before
+                mouseMove(other, 5, 5)
+                tryCompare(other.ToolTip.toolTip, "opened", true)
+                mouseMove(root, 10, 10)
+                tryCompare(other.ToolTip.toolTip, "visible", false)
+            }
+            const button = createTemporaryObject(component, root, { x: 300, y: 250 })
+            if (data.delay !== undefined) {
+                if (attached)
+                    button.ToolTip.delay = data.delay
+                else
+                    button.tip.delay = data.delay
+            }
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryCompare(button, "hovered", true)
+            const tip = attached ? button.ToolTip.toolTip : button.tip
+            if (data.waits === "none") {
+                verify(tip.visible)
+            } else if (data.waits === "own") {
+                verify(!tip.visible)
+                tryCompare(tip, "visible", true, 500)
+            } else {
+                verify(!tip.visible)
+                wait(600)
+                verify(!tip.visible)
+                tryCompare(tip, "opened", true)
+            }
+            if (attached)
+                compare(tip.parent, button)
+            mouseMove(root, 10, 10)
+            tryCompare(tip, "visible", false)
         }
 
         // On a button press, through the attached interface.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 
@@ -23,6 +24,12 @@ Item {
     Component {
         id: holderComponent
         Holder {}
+    }
+
+    // A button of Qt's templates without a holder: it takes the key its text marks itself.
+    Component {
+        id: templateButtonComponent
+        T.Button {}
     }
 
     Component {
@@ -156,6 +163,44 @@ Item {
             const plain = createTemporaryObject(styledTextComponent, root, { text: holder.text, textFormat: Text.PlainText })
             verify(styled.contentWidth > 0)
             fuzzyCompare(styled.contentWidth, plain.contentWidth, 1)
+        }
+
+        // The keys Qt's own buttons mark are taken: automatic choices avoid them, explicit
+        // claims keep theirs; a hidden or disabled button, or one that marks nothing, takes
+        // no key.
+        function test_templateButtonMarks_data() {
+            return [
+                { tag: "marked", button: { text: "&Open" }, labels: ["Open"], expected: ["Alt+P"] },
+                { tag: "marked inside a word", button: { text: "Cl&ose" }, labels: ["Open", "Close"], expected: ["Alt+P", "Alt+C"] },
+                { tag: "explicit claim keeps its key", button: { text: "&Open" }, labels: ["&Open"], expected: ["Alt+O"] },
+                { tag: "unmarked", button: { text: "Open" }, labels: ["Open"], expected: ["Alt+O"] },
+                { tag: "hidden", button: { text: "&Open", visible: false }, labels: ["Open"], expected: ["Alt+O"] },
+                { tag: "disabled", button: { text: "&Open", enabled: false }, labels: ["Open"], expected: ["Alt+O"] },
+            ]
+        }
+
+        function test_templateButtonMarks(data) {
+            createTemporaryObject(templateButtonComponent, root, data.button)
+            const list = holders(data.labels)
+            tryCompare(list[0], "sequence", data.expected[0])
+            wait(0)
+            compare(sequences(list), data.expected)
+        }
+
+        // A button marked after the holders have their keys is seen as Alt goes down, before
+        // the key that follows it.
+        function test_templateButtonMarkedLater() {
+            const button = createTemporaryObject(templateButtonComponent, root, { text: "Open" })
+            const list = holders(["Open"])
+            tryCompare(list[0], "sequence", "Alt+O")
+            button.text = "&Open"
+            keyPress(Qt.Key_Alt)
+            compare(list[0].sequence, "Alt+P")
+            keyRelease(Qt.Key_Alt)
+            // And the key comes back once the button marks nothing.
+            button.text = "Open"
+            keyClick(Qt.Key_Alt)
+            compare(list[0].sequence, "Alt+O")
         }
 
         function test_control_types_rank() {
