@@ -82,7 +82,11 @@ void collectFaults(QAccessibleInterface *node, QStringList ancestorTexts, QStrin
 {
     if (!node || depth > 12)
         return;
-    const bool marksMnemonic = node->object() && node->object()->inherits("QQuickAbstractButton");
+    // A bare AbstractButton draws no label of its own: whatever content an application gives it
+    // speaks for it.
+    const bool marksMnemonic = node->object() && node->object()->inherits("QQuickAbstractButton")
+        && node->object()->metaObject()->superClass()
+        && qstrcmp(node->object()->metaObject()->superClass()->className(), "QQuickAbstractButton") != 0;
     for (QAccessible::Text which : { QAccessible::Name, QAccessible::Description, QAccessible::Value }) {
         const QString fault = faultOfText(node->text(which), marksMnemonic);
         if (!fault.isEmpty())
