@@ -45,11 +45,18 @@ T.MenuItem {
 
     // Text takes the wider padding where it meets the menu's edge. Where the menu keeps room
     // for other items' indicators, icons or arrows, every item keeps the narrower one there,
-    // so that the texts of all items start and end at the same place.
-    leftPadding: (indicator ? indicator.visible : false) || __reserveSpaceForIndicator || __reserveSpaceForIcon
-        ? horizontalPadding : Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: (arrow ? arrow.visible : false) || __reserveSpaceForArrow
-        ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    // so that the texts of all items start and end at the same place. The indicator stands at
+    // the start and the arrow at the end, which are the right and left when mirrored.
+    leftPadding: mirrored ? __endPadding() : __startPadding()
+    rightPadding: mirrored ? __startPadding() : __endPadding()
+    function __startPadding(): real {
+        return (indicator ? indicator.visible : false) || __reserveSpaceForIndicator || __reserveSpaceForIcon
+            ? horizontalPadding : Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    }
+    function __endPadding(): real {
+        return (arrow ? arrow.visible : false) || __reserveSpaceForArrow
+            ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    }
 
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem
