@@ -21,7 +21,8 @@ T.MenuItem {
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
-    baselineOffset: contentItem.y + contentItem.baselineOffset
+    // An application may take the content item away.
+    baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
     // A hidden item takes no room in the menu. A closed menu hides all its items, which keep
     // their height for it.
     height: visible || (parent ? !parent.visible : false) ? implicitHeight : 0

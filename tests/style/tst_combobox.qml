@@ -463,4 +463,35 @@ TestCase {
         mouseDrag(list, list.width / 2, list.height - 10, 0, -150)
         tryVerify(() => list.contentY > list.originY)
     }
+
+    Component {
+        id: comboHolderComponent
+        Item {
+            property alias combo: combo
+            anchors.fill: parent
+            ComboBox {
+                id: combo
+                x: 100
+                y: 20
+                model: ["Apple", "Banana", "Cherry", "Damson"]
+            }
+        }
+    }
+
+    // The box goes with its parent while its list is open: its entries go without a word.
+    function test_parentDestroyedWhileOpen_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    function test_parentDestroyedWhileOpen(data) {
+        canvas.LayoutMirroring.enabled = data.rtl
+        const holder = createTemporaryObject(comboHolderComponent, canvas)
+        const combo = holder.combo
+        openPopup(combo)
+        keyClick(Qt.Key_Down)
+        const popup = combo.popup
+        holder.destroy()
+        tryVerify(() => !popup || !popup.visible)
+        wait(50)
+    }
 }

@@ -664,4 +664,35 @@ TestCase {
             }
         }
     }
+
+    // An application may take the content item away; the item goes on without it.
+    function test_noContentItem_data() {
+        return [
+            { tag: "on its own", inMenu: false },
+            { tag: "in a menu", inMenu: true, index: 0 },
+            { tag: "opening a submenu", inMenu: true, index: 1 },
+        ]
+    }
+
+    function test_noContentItem(data) {
+        let item
+        if (data.inMenu) {
+            const menu = createMenu(subMenuComponent, false)
+            menu.open()
+            tryCompare(menu, "opened", true)
+            item = menu.itemAt(data.index)
+        } else {
+            item = createTemporaryObject(itemComponent, canvas, { text: "Open", "icon.name": "document-open" })
+        }
+        const height = item.implicitHeight
+        item.contentItem = null
+        compare(item.contentItem, null)
+        compare(item.baselineOffset, 0)
+        item.text = "Open again"
+        item.checkable = true
+        item.highlighted = true
+        item.checked = true
+        verify(item.implicitHeight > 0 && item.implicitHeight <= height)
+        waitForRendering(item)
+    }
 }
