@@ -115,6 +115,9 @@ T.ToolTip {
     }
     onAboutToHide: {
         if (__escapeShortcut) {
+            // Let go of the key at once: the shortcut is deleted only once the event loop it
+            // was closed in gets round to it, and until then it would take Escape from menus.
+            __escapeShortcut.enabled = false
             __escapeShortcut.destroy()
             __escapeShortcut = null
         }

@@ -630,4 +630,55 @@ TestCase {
             tryCompare(menu, "visible", false)
         }
     }
+
+    Component {
+        id: tipButtonComponent
+        Button {
+            x: 20
+            y: 300
+            text: "Tip"
+            ToolTip.text: "A tip"
+        }
+    }
+    Component {
+        id: tipComponent
+        ToolTip {
+            text: "A tip of its own"
+        }
+    }
+
+    // A tool tip that has come and gone leaves Escape to the menus.
+    function test_escapeAfterToolTip_data() {
+        return [
+            { tag: "attached tool tip", attached: true },
+            { tag: "tool tip item", attached: false },
+        ]
+    }
+
+    function test_escapeAfterToolTip(data) {
+        Tesra.Units.toolTipDelay = 0
+        const button = createTemporaryObject(tipButtonComponent, canvas)
+        const tip = data.attached ? button.ToolTip.toolTip : createTemporaryObject(tipComponent, button)
+        if (data.attached)
+            button.ToolTip.show("A tip")
+        else
+            tip.open()
+        tryCompare(tip, "opened", true)
+        if (data.attached)
+            button.ToolTip.hide()
+        else
+            tip.close()
+        tryCompare(tip, "visible", false)
+        for (let round = 0; round < 2; ++round) {
+            const menu = openMenu(fileMenuComponent)
+            keyClick(Qt.Key_Escape)
+            tryCompare(menu, "visible", false)
+            menu.destroy()
+        }
+        // Escape still closes the tip itself.
+        tip.open()
+        tryCompare(tip, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(tip, "visible", false)
+    }
 }
