@@ -97,7 +97,7 @@ T.ToolTip {
 
     // The templates let only a popup with focus close on Escape, and a tool tip never takes it;
     // so an open tool tip holds a shortcut of its own, made when it opens.
-    property QtObject __escapeShortcut: null
+    property Shortcut __escapeShortcut: null
 
     // qmllint disable unqualified
     Component {
