@@ -24,8 +24,10 @@ T.MenuItem {
     // An application may take the content item away.
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
     // A hidden item takes no room in the menu. A closed menu hides all its items, which keep
-    // their height for it.
-    height: visible || (parent ? !parent.visible : false) ? implicitHeight : 0
+    // their height for it. The list may be on its way out (a combo box and its parent
+    // destroyed while the list is open): the null test keeps this binding interpreted, which
+    // sees such a list as gone (CONTRIBUTING).
+    height: visible || (parent !== null && !parent.visible) ? implicitHeight : 0
 
     // Where the list's own highlight marks the item (the style's menus and combo box popups),
     // its background stays hidden and its text and icon stand on the highlight's fill, which
@@ -73,7 +75,8 @@ T.MenuItem {
     contentItem: Impl.IconLabelShortcutContent {
         control: control
         text: control.Tesra.MnemonicData.richTextLabel
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The flags' sum, which is their or: Qt 6.4 compiles no bitwise or (CONTRIBUTING).
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator always stands at the start. Finding that out from its position would
         // feed the item's width back into its own implicit width.
         oppositeSideIndicator: false

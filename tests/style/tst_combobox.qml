@@ -465,33 +465,28 @@ TestCase {
     }
 
     Component {
-        id: comboHolderComponent
-        Item {
-            property alias combo: combo
+        id: holderComponent
+        Rectangle {
             anchors.fill: parent
-            ComboBox {
-                id: combo
-                x: 100
-                y: 20
-                model: ["Apple", "Banana", "Cherry", "Damson"]
-            }
         }
     }
 
-    // The box goes with its parent while its list is open: its entries go without a word.
+    // The box and its parent go while its list is open, the parent first (as when both are an
+    // application's own objects): the entries go without a word.
     function test_parentDestroyedWhileOpen_data() {
         return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
     }
 
     function test_parentDestroyedWhileOpen(data) {
         canvas.LayoutMirroring.enabled = data.rtl
-        const holder = createTemporaryObject(comboHolderComponent, canvas)
-        const combo = holder.combo
+        const holder = createTemporaryObject(holderComponent, canvas)
+        const combo = createTemporaryObject(comboComponent, holder)
         openPopup(combo)
         keyClick(Qt.Key_Down)
-        const popup = combo.popup
+        const children = canvas.children.length
         holder.destroy()
-        tryVerify(() => !popup || !popup.visible)
-        wait(50)
+        combo.destroy()
+        wait(0)
+        compare(canvas.children.length, children - 1)
     }
 }
