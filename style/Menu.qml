@@ -29,13 +29,16 @@ T.Menu {
         }
         return false
     }
+    // Only the arrows of items that open a submenu are asked about: the other items make a
+    // hidden arrow of their own to keep its room once this turns true, and watching those
+    // would have each of them start this over while it is being set.
     readonly property bool __hasArrows: {
         const items = __visibleItems()
         const shown = __itemsShown()
         for (let i = 0; i < items.length; ++i) {
-            if ((items[i] as T.MenuItem) && (items[i] as T.MenuItem).arrow
-                    && (shown ? (items[i] as T.MenuItem).arrow.visible
-                              : (items[i] as T.MenuItem).subMenu !== null))
+            if ((items[i] as T.MenuItem) && (items[i] as T.MenuItem).subMenu !== null
+                    && (items[i] as T.MenuItem).arrow
+                    && (!shown || (items[i] as T.MenuItem).arrow.visible))
                 return true
         }
         return false

@@ -21,10 +21,13 @@ T.MenuItem {
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
-    baselineOffset: contentItem.y + contentItem.baselineOffset
+    // An application may take the content item away.
+    baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
     // A hidden item takes no room in the menu. A closed menu hides all its items, which keep
-    // their height for it.
-    height: visible || (parent ? !parent.visible : false) ? implicitHeight : 0
+    // their height for it. The list may be on its way out (a combo box and its parent
+    // destroyed while the list is open): the null test keeps this binding interpreted, which
+    // sees such a list as gone (CONTRIBUTING).
+    height: visible || (parent !== null && !parent.visible) ? implicitHeight : 0
 
     // Where the list's own highlight marks the item (the style's menus and combo box popups),
     // its background stays hidden and its text and icon stand on the highlight's fill, which
@@ -45,11 +48,18 @@ T.MenuItem {
 
     // Text takes the wider padding where it meets the menu's edge. Where the menu keeps room
     // for other items' indicators, icons or arrows, every item keeps the narrower one there,
-    // so that the texts of all items start and end at the same place.
-    leftPadding: (indicator ? indicator.visible : false) || __reserveSpaceForIndicator || __reserveSpaceForIcon
-        ? horizontalPadding : Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: (arrow ? arrow.visible : false) || __reserveSpaceForArrow
-        ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    // so that the texts of all items start and end at the same place. The indicator stands at
+    // the start and the arrow at the end, which are the right and left when mirrored.
+    leftPadding: mirrored ? __endPadding() : __startPadding()
+    rightPadding: mirrored ? __startPadding() : __endPadding()
+    function __startPadding(): real {
+        return (indicator ? indicator.visible : false) || __reserveSpaceForIndicator || __reserveSpaceForIcon
+            ? horizontalPadding : Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    }
+    function __endPadding(): real {
+        return (arrow ? arrow.visible : false) || __reserveSpaceForArrow
+            ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    }
 
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem
@@ -65,7 +75,8 @@ T.MenuItem {
     contentItem: Impl.IconLabelShortcutContent {
         control: control
         text: control.Tesra.MnemonicData.richTextLabel
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The flags' sum, which is their or: Qt 6.4 compiles no bitwise or (CONTRIBUTING).
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator always stands at the start. Finding that out from its position would
         // feed the item's width back into its own implicit width.
         oppositeSideIndicator: false

@@ -108,7 +108,7 @@ T.ToolTip {
 
     // The templates let only a popup with focus close on Escape, and a tool tip never takes it;
     // so an open tool tip holds a shortcut of its own, made when it opens.
-    property QtObject __escapeShortcut: null
+    property Shortcut __escapeShortcut: null
 
     // Held by a property, not declared as a child: a popup puts its children into its content
     // item, and one declared here would make this document's label before a content item that
@@ -129,6 +129,9 @@ T.ToolTip {
     }
     onAboutToHide: {
         if (__escapeShortcut) {
+            // Let go of the key at once: the shortcut is deleted only once the event loop it
+            // was closed in gets round to it, and until then it would take Escape from menus.
+            __escapeShortcut.enabled = false
             __escapeShortcut.destroy()
             __escapeShortcut = null
         }

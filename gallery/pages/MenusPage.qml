@@ -15,7 +15,7 @@ Item {
 
     // Popups do not follow the layout direction of the page: their own items are mirrored.
     readonly property bool rightToLeft: menuBar.mirrored
-    readonly property list<Menu> menus: [fileMenu, editMenu, viewMenu, contextMenu, recentMenu, alignMenu]
+    readonly property list<Menu> menus: [fileMenu, editMenu, viewMenu, contextMenu, recentMenu, alignMenu, olderMenu]
 
     function mirrorMenus() {
         for (let i = 0; i < menus.length; ++i) {
@@ -56,6 +56,13 @@ Item {
                 }
                 MenuItem {
                     text: "Budget.ods"
+                }
+                Menu {
+                    id: olderMenu
+                    title: "Older files"
+                    MenuItem {
+                        text: "Minutes.odt"
+                    }
                 }
             }
             MenuSeparator {}

@@ -463,4 +463,30 @@ TestCase {
         mouseDrag(list, list.width / 2, list.height - 10, 0, -150)
         tryVerify(() => list.contentY > list.originY)
     }
+
+    Component {
+        id: holderComponent
+        Rectangle {
+            anchors.fill: parent
+        }
+    }
+
+    // The box and its parent go while its list is open, the parent first (as when both are an
+    // application's own objects): the entries go without a word.
+    function test_parentDestroyedWhileOpen_data() {
+        return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+    }
+
+    function test_parentDestroyedWhileOpen(data) {
+        canvas.LayoutMirroring.enabled = data.rtl
+        const holder = createTemporaryObject(holderComponent, canvas)
+        const combo = createTemporaryObject(comboComponent, holder)
+        openPopup(combo)
+        keyClick(Qt.Key_Down)
+        const children = canvas.children.length
+        holder.destroy()
+        combo.destroy()
+        wait(0)
+        compare(canvas.children.length, children - 1)
+    }
 }

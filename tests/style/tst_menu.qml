@@ -139,6 +139,7 @@ TestCase {
     function cleanup() {
         Tesra.Units.reset()
         Tesra.Settings.reset()
+        Qt.styleHints.showShortcutsInContextMenus = false // qmllint disable type
     }
 
     // A popup does not follow the layout direction of the item it belongs to: applications
@@ -589,5 +590,95 @@ TestCase {
             keyClick(Qt.Key_Escape)
             tryCompare(menus[i], "visible", false)
         }
+    }
+
+    // Items made for actions and a submenu in one menu: the action's item keeps the arrow's
+    // room as soon as the menu opens, without the menu's reckoning going round in a loop.
+    function test_actionBesideSubmenu_data() {
+        return [
+            { tag: "action first", source: "Action { text: 'Save' } Menu { title: 'Recent'; MenuItem { text: 'Notes' } }" },
+            { tag: "submenu first", source: "Menu { title: 'Recent'; MenuItem { text: 'Notes' } } Action { text: 'Save' }" },
+            { tag: "actions with icons and shortcuts",
+              source: "Action { text: 'New'; icon.name: 'document-open'; shortcut: 'Ctrl+N' } "
+                      + "Action { text: 'Save'; icon.name: 'document-save'; shortcut: 'Ctrl+S' } MenuSeparator {} "
+                      + "Menu { title: 'Recent'; MenuItem { text: 'Notes' } } MenuItem { text: 'Quit' }" },
+        ]
+    }
+
+    function test_actionBesideSubmenu(data) {
+        Qt.styleHints.showShortcutsInContextMenus = true // qmllint disable type
+        const menu = createTemporaryQmlObject("import QtQuick; import QtQuick.Controls; Menu { " + data.source + " }", canvas)
+        for (let round = 0; round < 2; ++round) {
+            menu.open()
+            tryCompare(menu, "opened", true)
+            verify(menu.__hasArrows)
+            let submenuItem = null
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).subMenu)
+                    submenuItem = menu.itemAt(i)
+            }
+            verify(submenuItem && submenuItem.arrow.visible)
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (!(item instanceof MenuItem))
+                    continue
+                verify(item.__reserveSpaceForArrow)
+                compare(item.rightPadding + item.contentItem.rightPadding,
+                        submenuItem.rightPadding + submenuItem.contentItem.rightPadding)
+            }
+            menu.close()
+            tryCompare(menu, "visible", false)
+        }
+    }
+
+    Component {
+        id: tipButtonComponent
+        Button {
+            x: 20
+            y: 300
+            text: "Tip"
+            ToolTip.text: "A tip"
+        }
+    }
+    Component {
+        id: tipComponent
+        ToolTip {
+            text: "A tip of its own"
+        }
+    }
+
+    // A tool tip that has come and gone leaves Escape to the menus.
+    function test_escapeAfterToolTip_data() {
+        return [
+            { tag: "attached tool tip", attached: true },
+            { tag: "tool tip item", attached: false },
+        ]
+    }
+
+    function test_escapeAfterToolTip(data) {
+        Tesra.Units.toolTipDelay = 0
+        const button = createTemporaryObject(tipButtonComponent, canvas)
+        const tip = data.attached ? button.ToolTip.toolTip : createTemporaryObject(tipComponent, button)
+        if (data.attached)
+            button.ToolTip.show("A tip")
+        else
+            tip.open()
+        tryCompare(tip, "opened", true)
+        if (data.attached)
+            button.ToolTip.hide()
+        else
+            tip.close()
+        tryCompare(tip, "visible", false)
+        for (let round = 0; round < 2; ++round) {
+            const menu = openMenu(fileMenuComponent)
+            keyClick(Qt.Key_Escape)
+            tryCompare(menu, "visible", false)
+            menu.destroy()
+        }
+        // Escape still closes the tip itself.
+        tip.open()
+        tryCompare(tip, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(tip, "visible", false)
     }
 }

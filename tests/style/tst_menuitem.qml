@@ -137,7 +137,8 @@ TestCase {
         compare(item.mirrored, data.rtl)
         verify(!plain.arrow.visible)
         verify(item.arrow.visible)
-        compare(item.rightPadding, item.horizontalPadding)
+        // The end padding, which is the left one when mirrored.
+        compare(data.rtl ? item.leftPadding : item.rightPadding, item.horizontalPadding)
         compare(item.arrow.source, data.rtl ? "arrow-left" : "arrow-right")
         compare(item.arrow.width, Tesra.Units.iconSizes.sizeForLabels)
         compare(item.arrow.y, (item.height - item.arrow.height) / 2)
@@ -535,5 +536,163 @@ TestCase {
         verify(!plain.__reserveSpaceForIndicator)
         compare(textStart(plain), data.rtl ? plain.width - Impl.Units.mediumHorizontalPadding
                                            : Impl.Units.mediumHorizontalPadding)
+    }
+
+    Component {
+        id: plainArrowMenuComponent
+        Menu {
+            MenuItem {
+                text: "Open"
+            }
+            Menu {
+                title: "Recent files"
+                MenuItem {
+                    text: "Notes"
+                }
+            }
+        }
+    }
+    Component {
+        id: fullMenuComponent
+        Menu {
+            Action {
+                text: "Save"
+                icon.name: "document-save"
+                shortcut: "Ctrl+S"
+            }
+            MenuItem {
+                text: "Wrap lines"
+                checkable: true
+                checked: true
+            }
+            MenuItem {
+                text: "Sort by name"
+                checkable: true
+                autoExclusive: true
+            }
+            Menu {
+                title: "Recent files"
+                MenuItem {
+                    text: "Notes"
+                }
+            }
+            MenuItem {
+                text: "Quit"
+                icon.name: "dialog-close"
+            }
+        }
+    }
+
+    // Right to left, every part of an item stands where the reflection of the left-to-right
+    // item puts it: paddings, indicator, icon, label, shortcut and submenu arrow.
+    function test_mirroredIsReflection_data() {
+        return [
+            { tag: "text and a submenu", component: plainArrowMenuComponent },
+            { tag: "indicators, icons, shortcut and a submenu", component: fullMenuComponent },
+        ]
+    }
+
+    function test_mirroredIsReflection(data) {
+        // The loader of the action's shortcut text, while it shows one.
+        function shortcutOf(item) {
+            const content = item.contentItem
+            for (let i = 0; i < content.children.length; ++i) {
+                if (content.children[i] instanceof Loader && content.children[i].item)
+                    return content.children[i]
+            }
+            return null
+        }
+        Qt.styleHints.showShortcutsInContextMenus = true // qmllint disable type
+        // Each part's rectangle in the item's own coordinates.
+        function parts(item) {
+            let result = {}
+            const content = item.contentItem
+            function add(name, part, rect) {
+                const mapped = part.mapToItem(item, rect.x, rect.y, rect.width, rect.height)
+                result[name] = { x: mapped.x, y: mapped.y, width: mapped.width, height: mapped.height }
+            }
+            add("content", content, Qt.rect(0, 0, content.width, content.height))
+            add("label", content, content.labelRect)
+            if (content.hasIcon)
+                add("icon", content, content.iconRect)
+            if (item.indicator && item.indicator.item)
+                add("indicator", item.indicator.item, Qt.rect(0, 0, item.indicator.item.width, item.indicator.item.height))
+            if (item.arrow && item.arrow.visible)
+                add("arrow", item.arrow, Qt.rect(0, 0, item.arrow.width, item.arrow.height))
+            const shortcut = shortcutOf(item)
+            if (shortcut)
+                add("shortcut", shortcut, Qt.rect(0, 0, shortcut.width, shortcut.height))
+            return { width: item.width, leftPadding: item.leftPadding, rightPadding: item.rightPadding, parts: result }
+        }
+        // One menu at a time, so that both take the same mnemonics and their labels match.
+        function measure(rtl) {
+            const menu = createMenu(data.component, rtl)
+            menu.open()
+            tryCompare(menu, "opened", true)
+            let items = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                compare(item.mirrored, rtl)
+                tryVerify(() => !item.action || (shortcutOf(item) && shortcutOf(item).width > 0))
+                items.push(parts(item))
+                items[i].text = item.text
+            }
+            const width = menu.width
+            menu.close()
+            tryCompare(menu, "visible", false)
+            menu.destroy()
+            return { width: width, items: items }
+        }
+        const ltr = measure(false)
+        const rtl = measure(true)
+        compare(rtl.width, ltr.width)
+        for (let i = 0; i < ltr.items.length; ++i) {
+            const left = ltr.items[i]
+            const right = rtl.items[i]
+            const name = left.text
+            compare(right.width, left.width, name + ": width")
+            compare(right.leftPadding, left.rightPadding, name + ": left padding")
+            compare(right.rightPadding, left.leftPadding, name + ": right padding")
+            compare(Object.keys(right.parts).sort(), Object.keys(left.parts).sort(), name + ": parts")
+            for (const part in left.parts) {
+                const e = left.parts[part]
+                const a = right.parts[part]
+                compare(a.x, left.width - e.x - e.width, name + ": x of " + part)
+                compare(a.y, e.y, name + ": y of " + part)
+                compare(a.width, e.width, name + ": width of " + part)
+                compare(a.height, e.height, name + ": height of " + part)
+            }
+        }
+    }
+
+    // An application may take the content item away; the item goes on without it.
+    function test_noContentItem_data() {
+        return [
+            { tag: "on its own", inMenu: false },
+            { tag: "in a menu", inMenu: true, index: 0 },
+            { tag: "opening a submenu", inMenu: true, index: 1 },
+        ]
+    }
+
+    function test_noContentItem(data) {
+        let item
+        if (data.inMenu) {
+            const menu = createMenu(subMenuComponent, false)
+            menu.open()
+            tryCompare(menu, "opened", true)
+            item = menu.itemAt(data.index)
+        } else {
+            item = createTemporaryObject(itemComponent, canvas, { text: "Open", "icon.name": "document-open" })
+        }
+        const height = item.implicitHeight
+        item.contentItem = null
+        compare(item.contentItem, null)
+        compare(item.baselineOffset, 0)
+        item.text = "Open again"
+        item.checkable = true
+        item.highlighted = true
+        item.checked = true
+        verify(item.implicitHeight > 0 && item.implicitHeight <= height)
+        waitForRendering(item)
     }
 }
