@@ -21,6 +21,11 @@ ApplicationWindow {
         pageLoader.active = true
     }
 
+    // The framework's scheme for the two switches of the tool bar.
+    function schemeName(dark: bool, highContrast: bool): string {
+        return highContrast ? (dark ? "high-contrast-dark" : "high-contrast") : (dark ? "dark" : "light")
+    }
+
     width: 1100
     height: 760
     visible: true
@@ -52,9 +57,23 @@ ApplicationWindow {
                 Switch {
                     id: darkToggle
                     text: "Dark"
-                    checked: Tesra.Settings.colorScheme === "dark"
+                    checked: Tesra.Settings.colorScheme.endsWith("dark")
                     anchors.verticalCenter: parent.verticalCenter
-                    onToggled: Tesra.Settings.colorScheme = darkToggle.checked ? "dark" : "light"
+                    onToggled: Tesra.Settings.colorScheme = window.schemeName(darkToggle.checked, contrastToggle.checked)
+                }
+                Switch {
+                    id: contrastToggle
+                    text: "High contrast"
+                    checked: Tesra.Settings.colorScheme.startsWith("high-contrast")
+                    anchors.verticalCenter: parent.verticalCenter
+                    onToggled: Tesra.Settings.colorScheme = window.schemeName(darkToggle.checked, contrastToggle.checked)
+                }
+                Switch {
+                    id: motionToggle
+                    text: "Reduced motion"
+                    checked: Tesra.Settings.reducedMotion
+                    anchors.verticalCenter: parent.verticalCenter
+                    onToggled: Tesra.Settings.reducedMotion = motionToggle.checked
                 }
                 Switch {
                     id: rtlToggle

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import org.orvik.coravel
-// The directory alone does not carry the module's native types, such as PaintedSymbol.
 import org.orvik.coravel.impl as Impl
 
 // The box of check boxes, check delegates and checkable menu items: a rounded square with a

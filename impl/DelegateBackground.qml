@@ -1,5 +1,5 @@
 import QtQuick
-import QtQml.Models
+import QtQml.Models as Models
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
 
@@ -30,7 +30,7 @@ Rectangle {
         }
         if (!control.Tesra.Theme.useAlternateBackgroundColor)
             return false
-        return (typeof index === "number" ? index : control.DelegateModel.itemsIndex) % 2 === 1
+        return (typeof index === "number" ? index : control.Models.DelegateModel.itemsIndex) % 2 === 1
     }
     // qmllint enable unqualified
     readonly property color hoverColor: Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
-import org.orvik.coravel
-// The directory alone does not carry the module's native types, such as IconLabelLayout.
 import org.orvik.coravel.impl as Impl
 
 // The icon and label of a button-like control, with room kept for its indicator and arrow.

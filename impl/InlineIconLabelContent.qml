@@ -1,5 +1,4 @@
 import QtQuick
-import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
 
 // The label beside a check box, radio button or switch indicator, underlined while the control

@@ -35,12 +35,13 @@ Rectangle {
     color: pressed ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
 
     // Shown at once when the control becomes active; once idle, held a while, then faded out.
-    // Declared before the opacity, so that the change of state enables it first.
+    // Declared before the opacity, so that the change of state enables it first. With reduced
+    // motion it goes at once: an animator of no duration never lands its value.
     readonly property bool __active: policy === T.ScrollBar.AlwaysOn
         || (((control as T.ScrollBar) ? (control as T.ScrollBar).active
              : (control as T.ScrollIndicator) ? (control as T.ScrollIndicator).active : false) && __size < 1.0)
     Behavior on opacity {
-        enabled: !root.__active
+        enabled: !root.__active && !Tesra.Settings.reducedMotion
         SequentialAnimation {
             PauseAnimation {
                 duration: Tesra.Units.veryLongDuration

@@ -72,8 +72,9 @@ Item {
                 easing.type: Easing.OutCubic
             }
         }
+        // A smoothed animation of no duration still moves at its default velocity.
         Behavior on x {
-            enabled: handle.loaded
+            enabled: handle.loaded && !Tesra.Settings.reducedMotion
             SmoothedAnimation {
                 duration: Tesra.Units.shortDuration
             }

@@ -350,6 +350,13 @@ QtObject {
             easing.type: Easing.InOutCubic
         }
     }
+    // The same with reduced motion: there at once (a smoothed animation follows no duration).
+    readonly property Transition __swipeJump: Transition {
+        NumberAnimation {
+            property: "position"
+            duration: 0
+        }
+    }
 
     // The dial knob's faint light-to-dark sheen (white at 1/32, black at 1/16): one gradient
     // that every knob shows, rather than three objects in each.

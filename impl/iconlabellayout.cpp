@@ -1,4 +1,6 @@
 #include "iconlabellayout.h"
+
+#include "accessiblenames.h"
 #include "iconlabellayout_p.h"
 
 #include <QMetaProperty>
@@ -690,6 +692,7 @@ void IconLabelLayoutPrivate::connectControl()
     QQuickAbstractButton *button = this->button();
     if (!button)
         return;
+    AccessibleNames::follow(button);
     if ((written & (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
         != (IconName | IconSource | IconWidth | IconHeight | IconColor | IconCache))
         controlConnections.append(connect(button, &QQuickAbstractButton::iconChanged, this, [this] { followIcon(); }));

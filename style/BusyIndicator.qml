@@ -90,8 +90,9 @@ T.BusyIndicator {
 
         // The ring grows to a full circle, holds, then shrinks from its start; during the hold
         // it turns faster, so the spinning looks even.
+        // With reduced motion the ring stands still.
         ParallelAnimation {
-            running: chart.spinning
+            running: chart.spinning && !Tesra.Settings.reducedMotion
             loops: Animation.Infinite
 
             SequentialAnimation {
@@ -167,7 +168,7 @@ T.BusyIndicator {
 
         RotationAnimator {
             target: icon
-            running: icon.spinning
+            running: icon.spinning && !Tesra.Settings.reducedMotion
             from: 0
             to: 360
             duration: 1500

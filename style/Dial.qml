@@ -90,7 +90,9 @@ T.Dial {
             radius: knob.radius
             visible: knob.enabled
             opacity: knob.control.pressed || knob.control.hovered ? 0 : 1
+            // An animator of no duration never lands its value: with reduced motion, none.
             Behavior on opacity {
+                enabled: !Tesra.Settings.reducedMotion
                 OpacityAnimator {
                     duration: Tesra.Units.shortDuration
                     easing.type: Easing.OutCubic
@@ -120,9 +122,9 @@ T.Dial {
         fillColor: control.Tesra.Theme.alternateBackgroundColor
         grooveThickness: Impl.Units.grooveHeight
         angle: control.angle
-        // Touch input turns the fill with the finger, unsmoothed.
+        // Touch input turns the fill with the finger, unsmoothed; so does reduced motion.
         Behavior on angle {
-            enabled: !Tesra.Settings.hasTransientTouchInput
+            enabled: !Tesra.Settings.hasTransientTouchInput && !Tesra.Settings.reducedMotion
             SmoothedAnimation {
                 duration: Tesra.Units.longDuration
                 velocity: 800

@@ -55,6 +55,8 @@ T.Dialog {
         elide: Label.ElideRight
         padding: Tesra.Units.gridUnit
         bottomPadding: 0
+        // The dialog is named by its title already.
+        Accessible.ignored: true
     }
 
     footer: DialogButtonBox {

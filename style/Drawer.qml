@@ -36,15 +36,35 @@ T.Drawer {
         }
     }
 
-    enter: Transition {
+    // With reduced motion the drawer is at its end at once: a smoothed animation follows no
+    // duration, so a plain one of no duration takes its place.
+    enter: Tesra.Settings.reducedMotion ? jumpIn : slideIn
+    exit: Tesra.Settings.reducedMotion ? jumpOut : slideOut
+
+    Transition {
+        id: slideIn
         SmoothedAnimation {
             velocity: 5
         }
     }
-
-    exit: Transition {
+    Transition {
+        id: slideOut
         SmoothedAnimation {
             velocity: 5
+        }
+    }
+    Transition {
+        id: jumpIn
+        NumberAnimation {
+            property: "position"
+            duration: 0
+        }
+    }
+    Transition {
+        id: jumpOut
+        NumberAnimation {
+            property: "position"
+            duration: 0
         }
     }
 

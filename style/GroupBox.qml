@@ -29,5 +29,7 @@ T.GroupBox {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
+        // The group is already named by its title.
+        Accessible.ignored: true
     }
 }

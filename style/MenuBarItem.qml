@@ -24,6 +24,8 @@ T.MenuBarItem {
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem
     Tesra.MnemonicData.label: control.text
     Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
+    // Its label is marked-up text, so the name a screen reader reads is kept free of markers here.
+    Component.onCompleted: Impl.AccessibleNames.follow(control)
 
     contentItem: Label {
         text: control.Tesra.MnemonicData.richTextLabel
@@ -33,6 +35,8 @@ T.MenuBarItem {
         visible: control.text !== ""
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // The item is named by its text already; the label would repeat it with markup.
+        Accessible.ignored: true
     }
 
     background: Rectangle {

@@ -75,7 +75,8 @@ T.ProgressBar {
             to: content.control.mirrored ? -content.__segmentLength * 2 : 0
             duration: Tesra.Units.veryLongDuration * 3
             loops: Animation.Infinite
-            running: stripesLoader.active
+            // With reduced motion the stripes stand still.
+            running: stripesLoader.active && !Tesra.Settings.reducedMotion
         }
     }
 

@@ -57,6 +57,8 @@ T.TextField {
         verticalAlignment: control.verticalAlignment
         elide: Text.ElideRight
         renderType: control.renderType
+        // The field already gives its placeholder as its accessible description.
+        Accessible.ignored: true
         // A centred placeholder would sit where the caret blinks.
         visible: control.length === 0 && control.preeditText === ""
             && !(control.activeFocus && control.horizontalAlignment === Qt.AlignHCenter)

@@ -29,6 +29,9 @@ T.ToolTip {
         property real preferredWidth
         property alias contentWidthSource: contentWidthSource
 
+        // The tip is named by its text already.
+        Accessible.ignored: true
+
         Text {
             id: contentWidthSource
             visible: false

@@ -19,6 +19,7 @@ public:
     bool tabletMode = false;
     bool hasTransientTouchInput = false;
     bool isMobile = false;
+    bool reducedMotion = false;
 };
 
 TesraSettings *TesraSettings::instance()
@@ -48,6 +49,7 @@ void TesraSettings::reset()
     setTabletMode(flagFromEnvironment("TESRA_TABLET_MODE"));
     setHasTransientTouchInput(flagFromEnvironment("TESRA_TRANSIENT_TOUCH_INPUT"));
     setIsMobile(flagFromEnvironment("TESRA_MOBILE"));
+    setReducedMotion(flagFromEnvironment("TESRA_REDUCED_MOTION"));
 }
 
 bool TesraSettings::tabletMode() const
@@ -87,6 +89,19 @@ void TesraSettings::setIsMobile(bool on)
         return;
     d->isMobile = on;
     Q_EMIT isMobileChanged();
+}
+
+bool TesraSettings::reducedMotion() const
+{
+    return d->reducedMotion;
+}
+
+void TesraSettings::setReducedMotion(bool on)
+{
+    if (on == d->reducedMotion)
+        return;
+    d->reducedMotion = on;
+    Q_EMIT reducedMotionChanged();
 }
 
 QString TesraSettings::colorScheme() const

@@ -1,4 +1,4 @@
-// Tesra.Settings: the touch-related switches and the colour scheme. One instance per process,
+// Tesra.Settings: the touch-related switches, the colour scheme and reduced motion. One instance per process,
 // shared by every engine, so the gallery's switches reach everything at once.
 #pragma once
 
@@ -22,6 +22,9 @@ class TesraSettings : public QObject
     Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged FINAL)
     // "light" or "dark"; the environment variable TESRA_COLOR_SCHEME picks the first one.
     Q_PROPERTY(QString colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged FINAL)
+    // Motion kept to what a transition must show: while on, the framework's durations read 0,
+    // so every transition ends in the frame that starts it. TESRA_REDUCED_MOTION=1 turns it on.
+    Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged FINAL)
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
 
@@ -38,6 +41,8 @@ public:
     void setIsMobile(bool on);
     QString colorScheme() const;
     void setColorScheme(const QString &scheme);
+    bool reducedMotion() const;
+    void setReducedMotion(bool on);
 
     // Back to the values the environment gave at start.
     Q_INVOKABLE void reset();
@@ -47,6 +52,7 @@ Q_SIGNALS:
     void hasTransientTouchInputChanged();
     void isMobileChanged();
     void colorSchemeChanged();
+    void reducedMotionChanged();
 
 private:
     TesraSettings();

@@ -1,6 +1,7 @@
 #include "units.h"
 
 #include "palette.h"
+#include "settings.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -124,6 +125,11 @@ TesraUnits::TesraUnits(QObject *parent)
     d->iconSizes = new TesraIconSizes(this);
     update();
     connect(Tesra::Palette::instance(), &Tesra::Palette::fontChanged, this, &TesraUnits::update);
+    connect(TesraSettings::instance(), &TesraSettings::reducedMotionChanged, this, [this] {
+        Q_EMIT shortDurationChanged();
+        Q_EMIT longDurationChanged();
+        Q_EMIT veryLongDurationChanged();
+    });
 }
 
 TesraUnits::~TesraUnits() = default;
@@ -148,17 +154,18 @@ TesraIconSizes *TesraUnits::iconSizes() const
 {
     return d->iconSizes;
 }
+// Reduced motion reads every duration as 0 and keeps what was set for when it is switched off.
 int TesraUnits::shortDuration() const
 {
-    return d->shortDuration;
+    return TesraSettings::instance()->reducedMotion() ? 0 : d->shortDuration;
 }
 int TesraUnits::longDuration() const
 {
-    return d->longDuration;
+    return TesraSettings::instance()->reducedMotion() ? 0 : d->longDuration;
 }
 int TesraUnits::veryLongDuration() const
 {
-    return d->veryLongDuration;
+    return TesraSettings::instance()->reducedMotion() ? 0 : d->veryLongDuration;
 }
 int TesraUnits::toolTipDelay() const
 {

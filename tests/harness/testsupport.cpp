@@ -36,3 +36,23 @@ QObject *TestSupport::findChild(QObject *object, const QString &name) const
 {
     return object ? object->findChild<QObject *>(name) : nullptr;
 }
+
+QStringList TestSupport::runningAnimations(QObject *object) const
+{
+    QStringList running;
+    if (!object)
+        return running;
+    const QList<QObject *> descendants = object->findChildren<QObject *>();
+    for (QObject *child : descendants) {
+        const bool animation = child->inherits("QQuickAbstractAnimation") || child->inherits("QQuickTransition");
+        if (!animation || !child->property("running").toBool())
+            continue;
+        QString target;
+        if (QObject *animated = child->property("target").value<QObject *>())
+            target = QString::fromLatin1(animated->metaObject()->className());
+        else if (child->parent())
+            target = QString::fromLatin1(child->parent()->metaObject()->className());
+        running.append(QString::fromLatin1(child->metaObject()->className()) + QStringLiteral(" on ") + target);
+    }
+    return running;
+}

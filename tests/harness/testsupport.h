@@ -28,4 +28,8 @@ public:
     // The first object below `object` with the given objectName, as QObject::findChild finds it
     // (and UI test drivers do): any depth, items scheduled for deletion included.
     Q_INVOKABLE QObject *findChild(QObject *object, const QString &name) const;
+
+    // The animations and transitions below `object` (any depth, as QObject children) that are
+    // running now, each described by its class and the object it animates.
+    Q_INVOKABLE QStringList runningAnimations(QObject *object) const;
 };
