@@ -98,8 +98,9 @@ QString iconSource(const Coravel::QQuickIcon &icon)
 {
     if (!icon.name().isEmpty())
         return icon.name();
+    // Resolved against the document that gave it, not against the icon item's own.
     if (icon.source().isValid())
-        return icon.source().toString();
+        return icon.resolvedSource().toString();
     return QString();
 }
 
@@ -646,8 +647,14 @@ void IconLabelLayoutPrivate::followIcon()
     Coravel::QQuickIcon value = icon;
     if (!(written & IconName))
         value.setName(source.name());
-    if (!(written & IconSource))
+    if (!(written & IconSource)
+        && (value.source() != source.source() || value.resolvedSource() != source.resolvedSource())) {
+        // The control has resolved a relative source against the document that set it (its own,
+        // or its action's); one that reaches it unresolved is taken as the control's.
         value.setSource(source.source());
+        value.setResolvedSource(source.resolvedSource());
+        value.ensureRelativeSourceResolved(button);
+    }
     if (!(written & IconWidth))
         value.setWidth(source.width());
     if (!(written & IconHeight))
@@ -816,7 +823,10 @@ void IconLabelLayout::setIcon(const Coravel::QQuickIcon &icon)
         d->written |= IconLabelLayoutPrivate::IconColor;
     if (icon.cache() != old.cache())
         d->written |= IconLabelLayoutPrivate::IconCache;
-    d->applyIcon(icon);
+    // A source written here is relative to the document that wrote it.
+    Coravel::QQuickIcon value = icon;
+    value.ensureRelativeSourceResolved(this);
+    d->applyIcon(value);
 }
 
 QString IconLabelLayout::text() const

@@ -144,6 +144,83 @@ QImage renderTheme(const QString &name, const QSize &pixels, qreal dpr, bool ena
     return fitInto(pixmap.toImage(), pixels);
 }
 
+// A glyph is an image in one colour on transparency, as monochrome symbol icons are drawn: it
+// means its shape, not its colour, and takes the text colour like our own icons. Judged on the
+// image's opaque pixels, where the colour is exact even after antialiasing; an image without
+// any transparency is a picture, whatever its colours.
+bool isGlyphImage(const QImage &source)
+{
+    if (source.isNull() || !source.hasAlphaChannel())
+        return false;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    constexpr int opaqueEnough = 128;
+    constexpr int tolerance = 12;
+    bool transparent = false;
+    bool seen = false;
+    QRgb first = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha < 255)
+                transparent = true;
+            if (alpha < opaqueEnough)
+                continue;
+            if (!seen) {
+                seen = true;
+                first = pixel;
+            } else if (qAbs(qRed(pixel) - qRed(first)) > tolerance || qAbs(qGreen(pixel) - qGreen(first)) > tolerance
+                || qAbs(qBlue(pixel) - qBlue(first)) > tolerance) {
+                return false;
+            }
+        }
+    }
+    return seen && transparent;
+}
+
+// The image of a file at its own size, but small: enough to judge its colours by.
+QImage sampleOf(const ResolvedSource &resolved)
+{
+    constexpr int largest = 256;
+    if (resolved.kind == Kind::Svg) {
+        QSvgRenderer renderer(resolved.location);
+        QSizeF natural = renderer.viewBoxF().size();
+        if (natural.isEmpty())
+            natural = renderer.defaultSize();
+        if (natural.isEmpty())
+            natural = QSizeF(64, 64);
+        const QSize pixels = natural.width() > largest || natural.height() > largest
+            ? natural.scaled(largest, largest, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1))
+            : natural.toSize().expandedTo(QSize(1, 1));
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), pixels));
+        return image;
+    }
+    QImageReader reader(resolved.location);
+    const QSize natural = reader.size();
+    if (natural.isValid() && (natural.width() > largest || natural.height() > largest)
+        && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(natural.scaled(largest, largest, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+// Whether a file is a glyph, judged once per file for the process, on the GUI thread.
+bool isGlyph(const ResolvedSource &resolved)
+{
+    if (resolved.kind != Kind::Svg && resolved.kind != Kind::Raster)
+        return false;
+    static QHash<QString, bool> judged;
+    const auto found = judged.constFind(resolved.location);
+    if (found != judged.constEnd())
+        return *found;
+    const bool glyph = isGlyphImage(sampleOf(resolved));
+    judged.insert(resolved.location, glyph);
+    return glyph;
+}
+
 void tint(QImage &image, const QColor &color)
 {
     QPainter painter(&image);
@@ -238,7 +315,8 @@ QColor TesraIconPrivate::tintColor()
 {
     if (color.isValid() && color.alpha() > 0)
         return color;
-    if (resolved.kind != Kind::Own)
+    // Icons of the platform's theme are drawn as the theme made them.
+    if (resolved.kind != Kind::Own && !isGlyph(resolved))
         return {};
     if (!theme) {
         theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(q, true));

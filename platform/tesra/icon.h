@@ -19,7 +19,9 @@ class TesraIcon : public QQuickItem
     // ending in an image suffix, is a URL; anything else is a name.
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     // Paints every opaque pixel of the icon in this colour. Transparent (the default) tints
-    // only our own monochrome icons, in the text colour of the item's colour set.
+    // our own icons and every glyph file (an image in one colour on transparency) in the text
+    // colour of the item's colour set; icons of the platform's theme and full-colour files keep
+    // their own colours.
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
     // Shares the rasterised image (and, per window, its texture) with every icon of the same
     // source, pixel size and colour.
