@@ -2,6 +2,7 @@
 #include "iconlabellayout_p.h"
 
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuick/private/qquickanimator_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -147,6 +148,7 @@ bool IconLabelLayoutPrivate::createLabelItem()
         // A control's plain label is made here rather than from a component: it costs a third
         // of the content's creation otherwise. Built as the engine builds one, properties first.
         auto *label = new IconLabelText(q);
+        giveLabelContext(label);
         QQmlParserStatus *status = label;
         status->classBegin();
         label->setObjectName(QString::fromLatin1(labelItemName));
@@ -180,6 +182,27 @@ bool IconLabelLayoutPrivate::createLabelItem()
     item->setProperty("horizontalAlignment", horizontal);
     item->setProperty("verticalAlignment", vertical);
     return true;
+}
+
+// Qt's text item loads the images of a rich text through the engine of its QML context, and
+// has none to ask when made in C++: any label showing an <img> would crash. It gets the root
+// context of the engine, which lasts as long as the engine does, whatever becomes of the
+// documents around it; images named relative to a document are looked for beside the control's.
+void IconLabelLayoutPrivate::giveLabelContext(QQuickText *label) const
+{
+    QObject *button = control.data();
+    QQmlContext *documentContext = button ? qmlContext(button) : nullptr;
+    if (!documentContext)
+        documentContext = qmlContext(q);
+    QQmlEngine *engine = documentContext ? documentContext->engine() : qmlEngine(q);
+    if (!engine) {
+        // No engine to load images with: markup is shown as the plain text it is.
+        label->setTextFormat(QQuickText::PlainText);
+        return;
+    }
+    QQmlEngine::setContextForObject(label, engine->rootContext());
+    if (documentContext)
+        label->setBaseUrl(documentContext->baseUrl());
 }
 
 bool IconLabelLayoutPrivate::destroyIconItem()

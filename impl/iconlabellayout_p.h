@@ -37,6 +37,7 @@ public:
 
     bool createIconItem();
     bool createLabelItem();
+    void giveLabelContext(QQuickText *label) const;
     bool destroyIconItem();
     bool destroyLabelItem();
     bool syncIconItem();
