@@ -21,9 +21,14 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 constexpr int DefaultSize = 16;
+// The longest side, in device pixels, that an icon is ever rasterised at, however large the
+// item or its window: an image and its texture of this size take 64 MB each.
+constexpr int LargestSide = 4096;
 
 enum class Kind { None, Theme, Own, Svg, Raster };
 
@@ -91,6 +96,29 @@ ResolvedSource resolve(const QString &source, const QObject *item)
     if (QFile::exists(own))
         return { Kind::Own, own };
     return {};
+}
+
+// The size in device pixels to rasterise an item of the given logical size at: its own, but no
+// larger than the window can show (an image whose longest side is the window's) nor than
+// LargestSide, scaled down as a whole so that it keeps its shape. Empty for nothing to draw.
+QSize rasterSize(const QSizeF &logical, qreal dpr, const QSize &window, bool *limited)
+{
+    *limited = false;
+    qreal width = logical.width() * dpr;
+    qreal height = logical.height() * dpr;
+    if (!std::isfinite(width) || !std::isfinite(height) || width < 0.5 || height < 0.5)
+        return {};
+    qreal limit = LargestSide;
+    const qreal windowSide = qMax(window.width(), window.height()) * dpr;
+    if (windowSide >= 1)
+        limit = qMin(limit, windowSide);
+    const qreal longest = qMax(width, height);
+    if (longest > limit) {
+        *limited = true;
+        width = qMax(qreal(1), width * limit / longest);
+        height = qMax(qreal(1), height * limit / longest);
+    }
+    return QSize(qRound(width), qRound(height));
 }
 
 // Places an image of any size into a transparent canvas of the given pixel size, scaled to fit
@@ -309,7 +337,27 @@ public:
     bool textureDirty = false;
 
     bool rasterizeWhenShown = false;
+
+    // Set while the image is smaller than the item, for a window too small to show it all:
+    // the window growing is then a reason to rasterise again.
+    void followWindowSize(QQuickWindow *window, bool follow);
+    QPointer<QQuickWindow> followedWindow;
+    QMetaObject::Connection windowWidth;
+    QMetaObject::Connection windowHeight;
 };
+
+void TesraIconPrivate::followWindowSize(QQuickWindow *window, bool follow)
+{
+    if (follow && followedWindow == window)
+        return;
+    QObject::disconnect(windowWidth);
+    QObject::disconnect(windowHeight);
+    followedWindow = follow ? window : nullptr;
+    if (!follow)
+        return;
+    windowWidth = QObject::connect(window, &QWindow::widthChanged, q, [this] { q->polish(); });
+    windowHeight = QObject::connect(window, &QWindow::heightChanged, q, [this] { q->polish(); });
+}
 
 QColor TesraIconPrivate::tintColor()
 {
@@ -364,7 +412,9 @@ void TesraIconPrivate::rasterize()
     rasterizeWhenShown = false;
 
     const qreal dpr = window->effectiveDevicePixelRatio();
-    const QSize pixels(qRound(q->width() * dpr), qRound(q->height() * dpr));
+    bool limited = false;
+    const QSize pixels = rasterSize(q->size(), dpr, window->size(), &limited);
+    followWindowSize(window, limited && !pixels.isEmpty() && resolved.kind != Kind::None);
     if (resolved.kind == Kind::None || pixels.isEmpty()) {
         if (!image.isNull() || !imageKey.isEmpty()) {
             image = QImage();

@@ -192,6 +192,27 @@ TestCase {
         verifyColour(iconPixel(control, 0.7, 0.5), "#20a040", "end half")
     }
 
+    // A huge icon is laid out as large as asked; only its image is kept to what a window shows.
+    function test_hugeIconKeepsItsSize_data() {
+        return [
+            { tag: "named", props: { "icon.source": "", "icon.name": "document-save" } },
+            { tag: "svg file", props: { "icon.source": "glyph.svg" } },
+        ]
+    }
+
+    function test_hugeIconKeepsItsSize(data) {
+        const control = show(toolButtonComponent, Object.assign({ "icon.width": 30000, "icon.height": 30000 }, data.props))
+        const icon = iconOf(control)
+        verify(icon.valid)
+        compare(icon.implicitWidth, 30000)
+        compare(icon.implicitHeight, 30000)
+        verify(control.implicitWidth > 30000)
+        verify(control.implicitHeight > 30000)
+        // Placed on whole pixels, it may grow by one.
+        verify(icon.width >= 30000 && icon.width <= 30001, icon.width)
+        verify(icon.height >= 30000 && icon.height <= 30001, icon.height)
+    }
+
     // Named icons are drawn as before: ours in the text colour.
     function test_namedIconsAsBefore_data() {
         return [{ tag: "light", scheme: "light" }, { tag: "dark", scheme: "dark" }]
