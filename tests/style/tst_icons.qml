@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 import "../harness/pixels.js" as Pixels
@@ -70,12 +71,12 @@ TestCase {
         Tesra.Settings.colorScheme = "light"
     }
 
-    function iconOf(control: Item): Item {
+    function iconOf(control: T.AbstractButton): Item {
         return Array.from(control.contentItem.children).find(child => child.objectName === "iconItem") ?? null
     }
 
     // The colour drawn at a point of the icon, given in the icon's own size as a fraction.
-    function iconPixel(control: Item, fx: real, fy: real): color {
+    function iconPixel(control: T.AbstractButton, fx: real, fy: real): color {
         const icon = iconOf(control)
         const point = icon.mapToItem(control, icon.width * fx, icon.height * fy)
         const image = grabImage(control)
@@ -98,7 +99,7 @@ TestCase {
         const sources = [
             { name: "relative", source: "glyph.png" },
             { name: "resolved", source: Qt.resolvedUrl("glyph.png") },
-            { name: "absolute", source: Qt.resolvedUrl("glyph.svg").toString() },
+            { name: "absolute", source: String(Qt.resolvedUrl("glyph.svg")) },
             { name: "relative svg", source: "glyph.svg" },
         ]
         for (const control of controls) {
