@@ -3,6 +3,7 @@
 
 #include <QMetaProperty>
 #include <QQmlContext>
+#include <QTextDocument>
 #include <QQmlEngine>
 #include <QtQuick/private/qquickanimator_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -148,7 +149,7 @@ bool IconLabelLayoutPrivate::createLabelItem()
         // A control's plain label is made here rather than from a component: it costs a third
         // of the content's creation otherwise. Built as the engine builds one, properties first.
         auto *label = new IconLabelText(q);
-        giveLabelContext(label);
+        prepareLabelFor(label, text);
         QQmlParserStatus *status = label;
         status->classBegin();
         label->setObjectName(QString::fromLatin1(labelItemName));
@@ -185,11 +186,16 @@ bool IconLabelLayoutPrivate::createLabelItem()
 }
 
 // Qt's text item loads the images of a rich text through the engine of its QML context, and
-// has none to ask when made in C++: any label showing an <img> would crash. It gets the root
-// context of the engine, which lasts as long as the engine does, whatever becomes of the
-// documents around it; images named relative to a document are looked for beside the control's.
-void IconLabelLayoutPrivate::giveLabelContext(QQuickText *label) const
+// has none to ask when made in C++: any label showing an <img> would crash. Before it first
+// shows text that it takes for markup (Qt's own test, which a plain label never passes), it
+// gets the root context of the engine, which lasts as long as the engine does, whatever becomes
+// of the documents around it; images named relative to a document are looked for beside the
+// control's.
+void IconLabelLayoutPrivate::prepareLabelFor(IconLabelText *label, const QString &value) const
 {
+    if (label->hasContext() || !Qt::mightBeRichText(value))
+        return;
+    label->setHasContext();
     QObject *button = control.data();
     QQmlContext *documentContext = button ? qmlContext(button) : nullptr;
     if (!documentContext)
@@ -252,10 +258,12 @@ void IconLabelLayoutPrivate::updateIconItem()
 
 void IconLabelLayoutPrivate::updateLabelItem()
 {
-    if (ownLabel)
+    if (ownLabel) {
+        prepareLabelFor(ownLabel, text);
         ownLabel->setText(text);
-    else if (labelItem)
+    } else if (labelItem) {
         labelItem->setProperty("text", text);
+    }
 }
 
 void IconLabelLayoutPrivate::refreshIcon()
