@@ -3,8 +3,8 @@
 
 #include <QMetaProperty>
 #include <QQmlContext>
-#include <QTextDocument>
 #include <QQmlEngine>
+#include <QTextDocument>
 #include <QtQuick/private/qquickanimator_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
