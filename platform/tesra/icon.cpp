@@ -174,26 +174,34 @@ QImage renderTheme(const QString &name, const QSize &pixels, qreal dpr, bool ena
 
 // A glyph is an image in one colour on transparency, as monochrome symbol icons are drawn: it
 // means its shape, not its colour, and takes the text colour like our own icons. Judged on the
-// image's opaque pixels, where the colour is exact even after antialiasing; an image without
-// any transparency is a picture, whatever its colours.
+// image's most opaque pixels, where the colour is exact after antialiasing and where the light
+// fringe some exporters leave around a shape does not reach; an image without any transparency
+// is a picture, whatever its colours.
 bool isGlyphImage(const QImage &source)
 {
     if (source.isNull() || !source.hasAlphaChannel())
         return false;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    constexpr int opaqueEnough = 128;
-    constexpr int tolerance = 12;
+    int mostOpaque = 0;
     bool transparent = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            mostOpaque = qMax(mostOpaque, qAlpha(line[x]));
+            transparent = transparent || qAlpha(line[x]) < 255;
+        }
+    }
+    if (!transparent || mostOpaque < 32)
+        return false;
+    const int opaqueEnough = qMax(32, mostOpaque * 3 / 4);
+    constexpr int tolerance = 12;
     bool seen = false;
     QRgb first = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
-            const int alpha = qAlpha(pixel);
-            if (alpha < 255)
-                transparent = true;
-            if (alpha < opaqueEnough)
+            if (qAlpha(pixel) < opaqueEnough)
                 continue;
             if (!seen) {
                 seen = true;
@@ -204,23 +212,25 @@ bool isGlyphImage(const QImage &source)
             }
         }
     }
-    return seen && transparent;
+    return seen;
 }
 
-// The image of a file at its own size, but small: enough to judge its colours by.
+// The image of a file, small but enough to judge its colours by: a raster file at its own size
+// (smaller if it is large), a drawing at 64 to 256 pixels, so that thin strokes have opaque cores.
 QImage sampleOf(const ResolvedSource &resolved)
 {
     constexpr int largest = 256;
+    constexpr int smallest = 64;
     if (resolved.kind == Kind::Svg) {
         QSvgRenderer renderer(resolved.location);
         QSizeF natural = renderer.viewBoxF().size();
         if (natural.isEmpty())
             natural = renderer.defaultSize();
         if (natural.isEmpty())
-            natural = QSizeF(64, 64);
-        const QSize pixels = natural.width() > largest || natural.height() > largest
-            ? natural.scaled(largest, largest, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1))
-            : natural.toSize().expandedTo(QSize(1, 1));
+            natural = QSizeF(smallest, smallest);
+        const qreal longest = qMax(natural.width(), natural.height());
+        const qreal side = qBound(qreal(smallest), longest, qreal(largest));
+        const QSize pixels = (natural * (side / longest)).toSize().expandedTo(QSize(1, 1));
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

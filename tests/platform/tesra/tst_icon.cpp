@@ -472,6 +472,17 @@ void IconTest::glyphFilesTakeTheTextColour()
     twoColours.setPixelColor(8, 8, QColor(0xc0, 0x20, 0x20));
     const QString twoPath = m_files.filePath(QStringLiteral("two.png"));
     QVERIFY(twoColours.save(twoPath));
+    // Exported over white: the half-transparent edge carries the white, the shape is one colour.
+    QImage fringed = glyph;
+    for (int y = 0; y < fringed.height(); ++y) {
+        for (int x = 0; x < fringed.width(); ++x) {
+            const QColor pixel = fringed.pixelColor(x, y);
+            if (pixel.alpha() > 0 && pixel.alpha() < 160)
+                fringed.setPixelColor(x, y, QColor(255, 255, 255, pixel.alpha()));
+        }
+    }
+    const QString fringedPath = m_files.filePath(QStringLiteral("fringed.png"));
+    QVERIFY(fringed.save(fringedPath));
 
     QQuickItem *row = show(QStringLiteral(R"(
         Row {
@@ -480,14 +491,17 @@ void IconTest::glyphFilesTakeTheTextColour()
             Tesra.Theme.inherit: false
             Tesra.Icon { width: 32; height: 32; source: "%1" }
             Tesra.Icon { width: 32; height: 32; source: "%2" }
+            Tesra.Icon { width: 32; height: 32; source: "%3" }
         })")
-                               .arg(QUrl::fromLocalFile(path).toString(), QUrl::fromLocalFile(twoPath).toString())
+                               .arg(QUrl::fromLocalFile(path).toString(), QUrl::fromLocalFile(twoPath).toString(),
+                                   QUrl::fromLocalFile(fringedPath).toString())
                                .toUtf8());
     QVERIFY(row);
     const QColor text = textColorOf(row->childItems().at(0));
     QCOMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), text);
     // Not a glyph: its colours as they are.
     QCOMPARE(QColor(grab(QRectF(36 + 8, 4 + 8, 1, 1)).pixel(0, 0)), QColor(0x30, 0x30, 0x30));
+    QCOMPARE(QColor(grab(QRectF(68 + 16, 4 + 16, 1, 1)).pixel(0, 0)), text);
     QVERIFY(Palette::instance()->setScheme(QStringLiteral("dark")));
     QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), textColorOf(row->childItems().at(0)));
     QVERIFY(textColorOf(row->childItems().at(0)) != text);
