@@ -254,6 +254,8 @@ void IconLabelLayoutPrivate::updateIconItem()
     iconItem->setProperty("implicitHeight", icon.height());
     iconItem->setProperty("color", icon.color());
     iconItem->setProperty("cache", icon.cache());
+    // A single-colour icon is drawn in the colour of the text beside it.
+    iconItem->setProperty("glyphColor", color);
 }
 
 void IconLabelLayoutPrivate::updateLabelItem()
@@ -896,6 +898,8 @@ void IconLabelLayout::setColor(const QColor &color)
         d->ownLabel->setColor(color);
     else if (d->labelItem)
         d->labelItem->setProperty("color", color);
+    if (d->iconItem)
+        d->iconItem->setProperty("glyphColor", color);
     Q_EMIT colorChanged();
 }
 

@@ -336,9 +336,11 @@ public:
     TesraIcon *q;
     QString source;
     QColor color = Qt::transparent;
+    QColor glyphColor;
     bool cache = true;
     ResolvedSource resolved;
-    // Attached only once one of our own icons is drawn untinted, since only those follow it.
+    // Attached only once a single-colour icon is drawn untinted and without a glyph colour,
+    // since only those follow it.
     QPointer<TesraTheme> theme;
 
     // Read by the render thread during synchronisation, while the GUI thread waits.
@@ -376,6 +378,8 @@ QColor TesraIconPrivate::tintColor()
     // Icons of the platform's theme are drawn as the theme made them.
     if (resolved.kind != Kind::Own && !isGlyph(resolved))
         return {};
+    if (glyphColor.isValid())
+        return glyphColor;
     if (!theme) {
         theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(q, true));
         if (!theme)
@@ -509,6 +513,27 @@ void TesraIcon::setColor(const QColor &color)
     d->color = color;
     polish();
     Q_EMIT colorChanged();
+}
+
+QColor TesraIcon::glyphColor() const
+{
+    return d->glyphColor;
+}
+
+void TesraIcon::setGlyphColor(const QColor &color)
+{
+    if (color == d->glyphColor)
+        return;
+    d->glyphColor = color;
+    // Only single-colour icons show it; for others the next polish finds nothing to do.
+    if (d->resolved.kind != Kind::None)
+        polish();
+    Q_EMIT glyphColorChanged();
+}
+
+void TesraIcon::resetGlyphColor()
+{
+    setGlyphColor(QColor());
 }
 
 bool TesraIcon::cache() const

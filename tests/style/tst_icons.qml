@@ -157,6 +157,21 @@ TestCase {
         verifyColour(iconPixel(control, 0.5, 0.5), control.contentItem.color, "glyph after a change of scheme")
     }
 
+    // The colour of the label, whatever a control's document makes it, and not only its set's.
+    function test_glyphFollowsTheLabel_data() {
+        return [
+            { tag: "glyph file", props: { "icon.source": "glyph.svg" } },
+            { tag: "named", props: { "icon.source": "", "icon.name": "dialog-close" } },
+        ]
+    }
+
+    function test_glyphFollowsTheLabel(data) {
+        const control = show(itemDelegateComponent, data.props)
+        control.contentItem.color = "#c02080"
+        waitForRendering(control)
+        verifyColour(iconPixel(control, 0.5, 0.5), "#c02080", "glyph")
+    }
+
     function test_fullColourKeepsItsColours_data() {
         const rows = []
         for (const scheme of ["light", "dark"]) {

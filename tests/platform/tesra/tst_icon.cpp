@@ -109,6 +109,7 @@ private Q_SLOTS:
     void ownIconsDrawCrisplyInTheTextColour();
     void followsColorSetDisabledAndScheme();
     void tintOverridesTheTextColour();
+    void ownIconsTakeTheGlyphColour();
     void drawsFiles();
     void invalidDrawsNothing();
     void themeIconsComeFirst();
@@ -283,6 +284,14 @@ void IconTest::followsColorSetDisabledAndScheme()
     auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(root));
     theme->setColorSet(TesraTheme::View);
     QTRY_COMPARE(centre(), Palette::instance()->color(TesraTheme::View, Tesra::Role::Text, false));
+}
+
+void IconTest::ownIconsTakeTheGlyphColour()
+{
+    QQuickItem *icon
+        = show(R"(Icon { x: 4; y: 4; width: 32; height: 32; source: "dialog-close"; glyphColor: "#c02080" })");
+    QVERIFY(icon);
+    QCOMPARE(QColor(grab(QRectF(20, 20, 1, 1)).pixel(0, 0)), QColor(0xc0, 0x20, 0x80));
 }
 
 void IconTest::tintOverridesTheTextColour()
@@ -505,6 +514,20 @@ void IconTest::glyphFilesTakeTheTextColour()
     QVERIFY(Palette::instance()->setScheme(QStringLiteral("dark")));
     QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), textColorOf(row->childItems().at(0)));
     QVERIFY(textColorOf(row->childItems().at(0)) != text);
+
+    // Given the colour of the text beside them, glyphs and our own icons take that instead;
+    // pictures still keep theirs, and a tint still wins.
+    QQuickItem *glyphIcon = row->childItems().at(0);
+    glyphIcon->setProperty("glyphColor", QColor(0x20, 0xa0, 0x40));
+    row->childItems().at(1)->setProperty("glyphColor", QColor(0x20, 0xa0, 0x40));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), QColor(0x20, 0xa0, 0x40));
+    QCOMPARE(QColor(grab(QRectF(36 + 8, 4 + 8, 1, 1)).pixel(0, 0)), QColor(0x30, 0x30, 0x30));
+    glyphIcon->setProperty("color", QColor(0x20, 0x60, 0xc0));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), QColor(0x20, 0x60, 0xc0));
+    glyphIcon->setProperty("color", QColor(Qt::transparent));
+    // Reset, the colour set's text colour again.
+    QVERIFY(glyphIcon->metaObject()->property(glyphIcon->metaObject()->indexOfProperty("glyphColor")).reset(glyphIcon));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), textColorOf(glyphIcon));
 }
 
 namespace {
