@@ -1,6 +1,6 @@
 // The icon-and-label layout driven by a stream of setter calls: sizes, paddings, spacing,
-// display, mirroring, alignment, icon, text, font and components, with NaN and infinities
-// among the numbers, before and after completion, with and without a control.
+// display, mirroring, alignment, icon, text (rich text among it), font and components, with NaN
+// and infinities among the numbers, before and after completion, with and without a control.
 #include "iconlabellayout.h"
 #include "fuzzinput.h"
 
@@ -14,7 +14,10 @@
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <memory>
 
@@ -80,10 +83,39 @@ Fixture *fixture = nullptr;
 
 const char *const iconNames[] = { "", "document-save", "go-next", "file:///nonexistent.png", "qrc:/none.svg" };
 
+// Text as a list's strings bring it: bytes read as Latin-1, so that the markup of the target's
+// dictionary (iconlabellayout.dict) arrives whole and the label's rich text is reached.
+QString markup(FuzzInput &in, int maxLength)
+{
+    const int length = in.byte() % (maxLength + 1);
+    QByteArray bytes;
+    bytes.reserve(length);
+    for (int i = 0; i < length && !in.atEnd(); ++i)
+        bytes.append(char(in.byte()));
+    return QString::fromLatin1(bytes);
+}
+
+// The dictionary goes with the target however it is started, unless one is given.
+void addDictionary(int *argc, char ***argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-dict=", 6) == 0)
+            return;
+    }
+    static std::string flag = std::string("-dict=") + CORAVEL_FUZZ_DICTIONARY;
+    static std::vector<char *> arguments;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.push_back(flag.data());
+    arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    addDictionary(argc, argv);
     fuzzInitApplication(argc, argv);
     fixture = new Fixture;
     return 0;
@@ -138,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             layout->setAlignment(Qt::Alignment(in.word()));
             break;
         case 10:
-            layout->setText(in.text(24));
+            layout->setText(in.flag() ? markup(in, 96) : in.text(24));
             break;
         case 11: {
             Coravel::QQuickIcon icon;

@@ -4,7 +4,9 @@
 #include "iconlabellayout_p.h"
 
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QTextDocument>
 #include <QtQuick/private/qquickanimator_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
@@ -100,8 +102,9 @@ QString iconSource(const Coravel::QQuickIcon &icon)
 {
     if (!icon.name().isEmpty())
         return icon.name();
+    // Resolved against the document that gave it, not against the icon item's own.
     if (icon.source().isValid())
-        return icon.source().toString();
+        return icon.resolvedSource().toString();
     return QString();
 }
 
@@ -148,6 +151,7 @@ bool IconLabelLayoutPrivate::createLabelItem()
         // A control's plain label is made here rather than from a component: it costs a third
         // of the content's creation otherwise. Built as the engine builds one, properties first.
         auto *label = new IconLabelText(q);
+        prepareLabelFor(label, text);
         QQmlParserStatus *status = label;
         status->classBegin();
         label->setObjectName(QString::fromLatin1(labelItemName));
@@ -181,6 +185,32 @@ bool IconLabelLayoutPrivate::createLabelItem()
     item->setProperty("horizontalAlignment", horizontal);
     item->setProperty("verticalAlignment", vertical);
     return true;
+}
+
+// Qt's text item loads the images of a rich text through the engine of its QML context, and
+// has none to ask when made in C++: any label showing an <img> would crash. Before it first
+// shows text that it takes for markup (Qt's own test, which a plain label never passes), it
+// gets the root context of the engine, which lasts as long as the engine does, whatever becomes
+// of the documents around it; images named relative to a document are looked for beside the
+// control's.
+void IconLabelLayoutPrivate::prepareLabelFor(IconLabelText *label, const QString &value) const
+{
+    if (label->hasContext() || !Qt::mightBeRichText(value))
+        return;
+    label->setHasContext();
+    QObject *button = control.data();
+    QQmlContext *documentContext = button ? qmlContext(button) : nullptr;
+    if (!documentContext)
+        documentContext = qmlContext(q);
+    QQmlEngine *engine = documentContext ? documentContext->engine() : qmlEngine(q);
+    if (!engine) {
+        // No engine to load images with: markup is shown as the plain text it is.
+        label->setTextFormat(QQuickText::PlainText);
+        return;
+    }
+    QQmlEngine::setContextForObject(label, engine->rootContext());
+    if (documentContext)
+        label->setBaseUrl(documentContext->baseUrl());
 }
 
 bool IconLabelLayoutPrivate::destroyIconItem()
@@ -226,14 +256,18 @@ void IconLabelLayoutPrivate::updateIconItem()
     iconItem->setProperty("implicitHeight", icon.height());
     iconItem->setProperty("color", icon.color());
     iconItem->setProperty("cache", icon.cache());
+    // A single-colour icon is drawn in the colour of the text beside it.
+    iconItem->setProperty("glyphColor", color);
 }
 
 void IconLabelLayoutPrivate::updateLabelItem()
 {
-    if (ownLabel)
+    if (ownLabel) {
+        prepareLabelFor(ownLabel, text);
         ownLabel->setText(text);
-    else if (labelItem)
+    } else if (labelItem) {
         labelItem->setProperty("text", text);
+    }
 }
 
 void IconLabelLayoutPrivate::refreshIcon()
@@ -648,8 +682,14 @@ void IconLabelLayoutPrivate::followIcon()
     Coravel::QQuickIcon value = icon;
     if (!(written & IconName))
         value.setName(source.name());
-    if (!(written & IconSource))
+    if (!(written & IconSource)
+        && (value.source() != source.source() || value.resolvedSource() != source.resolvedSource())) {
+        // The control has resolved a relative source against the document that set it (its own,
+        // or its action's); one that reaches it unresolved is taken as the control's.
         value.setSource(source.source());
+        value.setResolvedSource(source.resolvedSource());
+        value.ensureRelativeSourceResolved(button);
+    }
     if (!(written & IconWidth))
         value.setWidth(source.width());
     if (!(written & IconHeight))
@@ -819,7 +859,10 @@ void IconLabelLayout::setIcon(const Coravel::QQuickIcon &icon)
         d->written |= IconLabelLayoutPrivate::IconColor;
     if (icon.cache() != old.cache())
         d->written |= IconLabelLayoutPrivate::IconCache;
-    d->applyIcon(icon);
+    // A source written here is relative to the document that wrote it.
+    Coravel::QQuickIcon value = icon;
+    value.ensureRelativeSourceResolved(this);
+    d->applyIcon(value);
 }
 
 QString IconLabelLayout::text() const
@@ -858,6 +901,8 @@ void IconLabelLayout::setColor(const QColor &color)
         d->ownLabel->setColor(color);
     else if (d->labelItem)
         d->labelItem->setProperty("color", color);
+    if (d->iconItem)
+        d->iconItem->setProperty("glyphColor", color);
     Q_EMIT colorChanged();
 }
 

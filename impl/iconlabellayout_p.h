@@ -21,11 +21,16 @@ public:
     bool firstLayoutCompleted() const { return m_firstLayoutCompleted; }
     void setFirstLayoutCompleted();
 
+    // Whether the layout has given it the context it needs for markup (or found there was none).
+    bool hasContext() const { return m_hasContext; }
+    void setHasContext() { m_hasContext = true; }
+
 Q_SIGNALS:
     void firstLayoutCompletedChanged();
 
 private:
     bool m_firstLayoutCompleted = false;
+    bool m_hasContext = false;
 };
 
 class IconLabelLayoutPrivate : public QObject
@@ -37,6 +42,7 @@ public:
 
     bool createIconItem();
     bool createLabelItem();
+    void prepareLabelFor(IconLabelText *label, const QString &value) const;
     bool destroyIconItem();
     bool destroyLabelItem();
     bool syncIconItem();

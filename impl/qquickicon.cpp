@@ -1,5 +1,8 @@
 #include "qquickicon.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+
 namespace Coravel {
 
 class QQuickIconPrivate : public QSharedData
@@ -7,6 +10,8 @@ class QQuickIconPrivate : public QSharedData
 public:
     QString name;
     QUrl source;
+    // Empty until a relative source is resolved.
+    QUrl resolvedSource;
     int width = 0;
     int height = 0;
     QColor color = Qt::transparent;
@@ -28,8 +33,8 @@ bool QQuickIcon::operator==(const QQuickIcon &other) const
     const QQuickIconPrivate *b = other.d.constData();
     if (a == b)
         return true;
-    return a->name == b->name && a->source == b->source && a->width == b->width && a->height == b->height
-        && a->color == b->color && a->cache == b->cache;
+    return a->name == b->name && a->source == b->source && a->resolvedSource == b->resolvedSource
+        && a->width == b->width && a->height == b->height && a->color == b->color && a->cache == b->cache;
 }
 
 bool QQuickIcon::isEmpty() const
@@ -60,11 +65,39 @@ QUrl QQuickIcon::source() const
 void QQuickIcon::setSource(const QUrl &source)
 {
     d->source = source;
+    d->resolvedSource = QUrl();
 }
 
 void QQuickIcon::resetSource()
 {
     d->source = QUrl();
+    d->resolvedSource = QUrl();
+}
+
+QUrl QQuickIcon::resolvedSource() const
+{
+    return d->resolvedSource.isEmpty() ? d->source : d->resolvedSource;
+}
+
+void QQuickIcon::ensureRelativeSourceResolved(const QObject *owner)
+{
+    // Read without detaching: most icons need nothing written here.
+    const QQuickIconPrivate *data = d.constData();
+    if (!data->resolvedSource.isEmpty() || data->source.isEmpty() || !data->source.isRelative())
+        return;
+    const QQmlContext *context = owner ? qmlContext(owner) : nullptr;
+    if (!context)
+        return;
+    const QUrl resolved = context->resolvedUrl(data->source);
+    if (resolved != data->source)
+        d->resolvedSource = resolved;
+}
+
+void QQuickIcon::setResolvedSource(const QUrl &resolved)
+{
+    const QUrl value = resolved == d.constData()->source ? QUrl() : resolved;
+    if (value != d.constData()->resolvedSource)
+        d->resolvedSource = value;
 }
 
 int QQuickIcon::width() const

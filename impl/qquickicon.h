@@ -6,6 +6,10 @@
 #include <QString>
 #include <QUrl>
 
+QT_BEGIN_NAMESPACE
+class QObject;
+QT_END_NAMESPACE
+
 namespace Coravel {
 
 class QQuickIconPrivate;
@@ -29,6 +33,7 @@ public:
     ~QQuickIcon();
     QQuickIcon &operator=(const QQuickIcon &other);
 
+    // Also compares the resolved sources: one relative source in two documents is two images.
     bool operator==(const QQuickIcon &other) const;
     bool operator!=(const QQuickIcon &other) const { return !(*this == other); }
 
@@ -40,8 +45,17 @@ public:
     void resetName();
 
     QUrl source() const;
+    // Writing or resetting the source forgets its resolved form.
     void setSource(const QUrl &source);
     void resetSource();
+    // The source as the document that gave it resolved it: a relative source names a file
+    // beside that document, not beside whoever draws it. The source itself until resolved.
+    QUrl resolvedSource() const;
+    // Resolves a relative source against the document of the owner (the object whose property
+    // was written), unless it was resolved already, maybe by another owner on its way here.
+    void ensureRelativeSourceResolved(const QObject *owner);
+    // Takes the resolved form that another icon value found for the same source.
+    void setResolvedSource(const QUrl &resolved);
 
     int width() const;
     void setWidth(int width);

@@ -21,9 +21,14 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 constexpr int DefaultSize = 16;
+// The longest side, in device pixels, that an icon is ever rasterised at, however large the
+// item or its window: an image and its texture of this size take 64 MB each.
+constexpr int LargestSide = 4096;
 
 enum class Kind { None, Theme, Own, Svg, Raster };
 
@@ -93,6 +98,29 @@ ResolvedSource resolve(const QString &source, const QObject *item)
     return {};
 }
 
+// The size in device pixels to rasterise an item of the given logical size at: its own, but no
+// larger than the window can show (an image whose longest side is the window's) nor than
+// LargestSide, scaled down as a whole so that it keeps its shape. Empty for nothing to draw.
+QSize rasterSize(const QSizeF &logical, qreal dpr, const QSize &window, bool *limited)
+{
+    *limited = false;
+    qreal width = logical.width() * dpr;
+    qreal height = logical.height() * dpr;
+    if (!std::isfinite(width) || !std::isfinite(height) || width < 0.5 || height < 0.5)
+        return {};
+    qreal limit = LargestSide;
+    const qreal windowSide = qMax(window.width(), window.height()) * dpr;
+    if (windowSide >= 1)
+        limit = qMin(limit, windowSide);
+    const qreal longest = qMax(width, height);
+    if (longest > limit) {
+        *limited = true;
+        width = qMax(qreal(1), width * limit / longest);
+        height = qMax(qreal(1), height * limit / longest);
+    }
+    return QSize(qRound(width), qRound(height));
+}
+
 // Places an image of any size into a transparent canvas of the given pixel size, scaled to fit
 // and centred on whole pixels, so every icon fills its item the same way.
 QImage fitInto(const QImage &image, const QSize &pixels)
@@ -142,6 +170,93 @@ QImage renderTheme(const QString &name, const QSize &pixels, qreal dpr, bool ena
     const QSize logical(qMax(1, qRound(pixels.width() / dpr)), qMax(1, qRound(pixels.height() / dpr)));
     const QPixmap pixmap = QIcon::fromTheme(name).pixmap(logical, dpr, enabled ? QIcon::Normal : QIcon::Disabled);
     return fitInto(pixmap.toImage(), pixels);
+}
+
+// A glyph is an image in one colour on transparency, as monochrome symbol icons are drawn: it
+// means its shape, not its colour, and takes the text colour like our own icons. Judged on the
+// image's most opaque pixels, where the colour is exact after antialiasing and where the light
+// fringe some exporters leave around a shape does not reach; an image without any transparency
+// is a picture, whatever its colours.
+bool isGlyphImage(const QImage &source)
+{
+    if (source.isNull() || !source.hasAlphaChannel())
+        return false;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    int mostOpaque = 0;
+    bool transparent = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            mostOpaque = qMax(mostOpaque, qAlpha(line[x]));
+            transparent = transparent || qAlpha(line[x]) < 255;
+        }
+    }
+    if (!transparent || mostOpaque < 32)
+        return false;
+    const int opaqueEnough = qMax(32, mostOpaque * 3 / 4);
+    constexpr int tolerance = 12;
+    bool seen = false;
+    QRgb first = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) < opaqueEnough)
+                continue;
+            if (!seen) {
+                seen = true;
+                first = pixel;
+            } else if (qAbs(qRed(pixel) - qRed(first)) > tolerance || qAbs(qGreen(pixel) - qGreen(first)) > tolerance
+                || qAbs(qBlue(pixel) - qBlue(first)) > tolerance) {
+                return false;
+            }
+        }
+    }
+    return seen;
+}
+
+// The image of a file, small but enough to judge its colours by: a raster file at its own size
+// (smaller if it is large), a drawing at 64 to 256 pixels, so that thin strokes have opaque cores.
+QImage sampleOf(const ResolvedSource &resolved)
+{
+    constexpr int largest = 256;
+    constexpr int smallest = 64;
+    if (resolved.kind == Kind::Svg) {
+        QSvgRenderer renderer(resolved.location);
+        QSizeF natural = renderer.viewBoxF().size();
+        if (natural.isEmpty())
+            natural = renderer.defaultSize();
+        if (natural.isEmpty())
+            natural = QSizeF(smallest, smallest);
+        const qreal longest = qMax(natural.width(), natural.height());
+        const qreal side = qBound(qreal(smallest), longest, qreal(largest));
+        const QSize pixels = (natural * (side / longest)).toSize().expandedTo(QSize(1, 1));
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), pixels));
+        return image;
+    }
+    QImageReader reader(resolved.location);
+    const QSize natural = reader.size();
+    if (natural.isValid() && (natural.width() > largest || natural.height() > largest)
+        && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(natural.scaled(largest, largest, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+// Whether a file is a glyph, judged once per file for the process, on the GUI thread.
+bool isGlyph(const ResolvedSource &resolved)
+{
+    if (resolved.kind != Kind::Svg && resolved.kind != Kind::Raster)
+        return false;
+    static QHash<QString, bool> judged;
+    const auto found = judged.constFind(resolved.location);
+    if (found != judged.constEnd())
+        return *found;
+    const bool glyph = isGlyphImage(sampleOf(resolved));
+    judged.insert(resolved.location, glyph);
+    return glyph;
 }
 
 void tint(QImage &image, const QColor &color)
@@ -221,9 +336,11 @@ public:
     TesraIcon *q;
     QString source;
     QColor color = Qt::transparent;
+    QColor glyphColor;
     bool cache = true;
     ResolvedSource resolved;
-    // Attached only once one of our own icons is drawn untinted, since only those follow it.
+    // Attached only once a single-colour icon is drawn untinted and without a glyph colour,
+    // since only those follow it.
     QPointer<TesraTheme> theme;
 
     // Read by the render thread during synchronisation, while the GUI thread waits.
@@ -232,14 +349,37 @@ public:
     bool textureDirty = false;
 
     bool rasterizeWhenShown = false;
+
+    // Set while the image is smaller than the item, for a window too small to show it all:
+    // the window growing is then a reason to rasterise again.
+    void followWindowSize(QQuickWindow *window, bool follow);
+    QPointer<QQuickWindow> followedWindow;
+    QMetaObject::Connection windowWidth;
+    QMetaObject::Connection windowHeight;
 };
+
+void TesraIconPrivate::followWindowSize(QQuickWindow *window, bool follow)
+{
+    if (follow && followedWindow == window)
+        return;
+    QObject::disconnect(windowWidth);
+    QObject::disconnect(windowHeight);
+    followedWindow = follow ? window : nullptr;
+    if (!follow)
+        return;
+    windowWidth = QObject::connect(window, &QWindow::widthChanged, q, [this] { q->polish(); });
+    windowHeight = QObject::connect(window, &QWindow::heightChanged, q, [this] { q->polish(); });
+}
 
 QColor TesraIconPrivate::tintColor()
 {
     if (color.isValid() && color.alpha() > 0)
         return color;
-    if (resolved.kind != Kind::Own)
+    // Icons of the platform's theme are drawn as the theme made them.
+    if (resolved.kind != Kind::Own && !isGlyph(resolved))
         return {};
+    if (glyphColor.isValid())
+        return glyphColor;
     if (!theme) {
         theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(q, true));
         if (!theme)
@@ -286,7 +426,9 @@ void TesraIconPrivate::rasterize()
     rasterizeWhenShown = false;
 
     const qreal dpr = window->effectiveDevicePixelRatio();
-    const QSize pixels(qRound(q->width() * dpr), qRound(q->height() * dpr));
+    bool limited = false;
+    const QSize pixels = rasterSize(q->size(), dpr, window->size(), &limited);
+    followWindowSize(window, limited && !pixels.isEmpty() && resolved.kind != Kind::None);
     if (resolved.kind == Kind::None || pixels.isEmpty()) {
         if (!image.isNull() || !imageKey.isEmpty()) {
             image = QImage();
@@ -371,6 +513,27 @@ void TesraIcon::setColor(const QColor &color)
     d->color = color;
     polish();
     Q_EMIT colorChanged();
+}
+
+QColor TesraIcon::glyphColor() const
+{
+    return d->glyphColor;
+}
+
+void TesraIcon::setGlyphColor(const QColor &color)
+{
+    if (color == d->glyphColor)
+        return;
+    d->glyphColor = color;
+    // Only single-colour icons show it; for others the next polish finds nothing to do.
+    if (d->resolved.kind != Kind::None)
+        polish();
+    Q_EMIT glyphColorChanged();
+}
+
+void TesraIcon::resetGlyphColor()
+{
+    setGlyphColor(QColor());
 }
 
 bool TesraIcon::cache() const

@@ -18,9 +18,14 @@ class TesraIcon : public QQuickItem
     // relative ones resolve against the document). A string with '/' or ':' in it, or one
     // ending in an image suffix, is a URL; anything else is a name.
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged FINAL)
-    // Paints every opaque pixel of the icon in this colour. Transparent (the default) tints
-    // only our own monochrome icons, in the text colour of the item's colour set.
+    // Paints every opaque pixel of the icon in this colour. Transparent (the default) draws the
+    // single-colour icons, ours and every glyph file (an image in one colour on transparency),
+    // in glyphColor; icons of the platform's theme and full-colour files keep their colours.
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    // The colour of single-colour icons while color is transparent: that of the text beside
+    // them. Unset (reset, or an invalid colour), the text colour of the item's colour set.
+    Q_PROPERTY(
+        QColor glyphColor READ glyphColor WRITE setGlyphColor RESET resetGlyphColor NOTIFY glyphColorChanged FINAL)
     // Shares the rasterised image (and, per window, its texture) with every icon of the same
     // source, pixel size and colour.
     Q_PROPERTY(bool cache READ cache WRITE setCache NOTIFY cacheChanged FINAL)
@@ -36,6 +41,9 @@ public:
     void setSource(const QString &source);
     QColor color() const;
     void setColor(const QColor &color);
+    QColor glyphColor() const;
+    void setGlyphColor(const QColor &color);
+    void resetGlyphColor();
     bool cache() const;
     void setCache(bool cache);
     bool isValid() const;
@@ -47,6 +55,7 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void colorChanged();
+    void glyphColorChanged();
     void cacheChanged();
     void validChanged();
 

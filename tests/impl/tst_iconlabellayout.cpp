@@ -17,6 +17,9 @@
 
 using Coravel::QQuickIcon;
 
+// A Qt Quick Templates button made in C++, outside any engine (plainbutton.cpp).
+QObject *createPlainButton();
+
 namespace {
 
 // Stand-ins for the icon and label items: they declare the properties the layout hands over,
@@ -1113,6 +1116,75 @@ T.AbstractButton { text: "Save"; spacing: 4 })");
         QCOMPARE(layout->spacing(), 4.0);
         layout->setText(QStringLiteral("Open"));
         QCOMPARE(roleItem(layout.get(), "labelItem")->property("text").toString(), QStringLiteral("Open"));
+    }
+
+    // The label the layout makes for a control shows rich text with images, which Qt's text
+    // item loads through a QML engine: from a document, with only the control in one, and with
+    // no engine anywhere. The text is the control's from the start, and changes afterwards.
+    void richTextImagesInTheOwnLabel_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("document") << QStringLiteral("document");
+        QTest::newRow("control in a document") << QStringLiteral("control");
+        QTest::newRow("no engine") << QStringLiteral("none");
+    }
+
+    void richTextImagesInTheOwnLabel()
+    {
+        QFETCH(QString, where);
+        const QString rich = QStringLiteral("<b>x</b><img src=\"file:///nonexistent.png\">");
+        const QString relative = QStringLiteral("<i>y</i><img src=\"nonexistent.png\">");
+        const QRegularExpression missing(QStringLiteral("Cannot open: file:///(fixture/)?nonexistent\\.png"));
+        if (where != QLatin1String("none"))
+            QTest::ignoreMessage(QtWarningMsg, missing);
+
+        std::unique_ptr<QObject> owner;
+        IconLabelLayout *layout = nullptr;
+        std::unique_ptr<IconLabelLayout> ownLayout;
+        if (where == QLatin1String("document")) {
+            // Not a raw string: moc reads the quotes inside one as its own.
+            auto document = component("import QtQuick.Templates as T\n"
+                                      "import org.orvik.coravel.impl\n"
+                                      "T.AbstractButton {\n"
+                                      "    text: \"<b>x</b><img src=\\\"file:///nonexistent.png\\\">\"\n"
+                                      "    contentItem: IconLabelLayout { iconComponent: Item {} }\n"
+                                      "}\n");
+            QVERIFY2(document->isReady(), qPrintable(document->errorString()));
+            owner.reset(document->create());
+            QVERIFY(owner);
+            layout = qobject_cast<IconLabelLayout *>(owner->property("contentItem").value<QObject *>());
+        } else {
+            QObject *button = nullptr;
+            if (where == QLatin1String("control")) {
+                auto buttonComponent = component(R"(import QtQuick.Templates as T
+T.AbstractButton {})");
+                owner.reset(buttonComponent->create());
+                button = owner.get();
+            } else {
+                owner.reset(createPlainButton());
+                button = owner.get();
+            }
+            QVERIFY(button);
+            QVERIFY(button->setProperty("text", rich));
+            ownLayout = std::make_unique<IconLabelLayout>();
+            status(ownLayout.get())->classBegin();
+            QVERIFY(ownLayout->setProperty("control", QVariant::fromValue(button)));
+            status(ownLayout.get())->componentComplete();
+            layout = ownLayout.get();
+        }
+        QVERIFY(layout);
+        QQuickItem *label = roleItem(layout, "labelItem");
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), rich);
+        QVERIFY(label->implicitWidth() > 0);
+
+        if (where != QLatin1String("none"))
+            QTest::ignoreMessage(QtWarningMsg, missing);
+        QVERIFY(owner->setProperty("text", relative));
+        QCOMPARE(label->property("text").toString(), relative);
+        QVERIFY(label->implicitWidth() > 0);
+        ownLayout.reset();
+        owner.reset();
     }
 
     // Built by the engine from a document: the icon group, the enumeration and a real Text.

@@ -1,8 +1,12 @@
 #include "qquickicon.h"
 
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 using Coravel::QQuickIcon;
 
@@ -126,6 +130,79 @@ private Q_SLOTS:
         icon.setName(QString());
         icon.setSource(QUrl(QStringLiteral("image://theme/x")));
         QVERIFY(!icon.isEmpty());
+    }
+
+    // A relative source names a file beside the document of the object it was written to,
+    // once, whoever passes the value on afterwards.
+    void relativeSourceResolvesAgainstItsOwner()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nQtObject {}", QUrl(QStringLiteral("file:///app/qml/Main.qml")));
+        std::unique_ptr<QObject> owner(component.create());
+        QVERIFY(owner);
+        QQmlComponent otherComponent(&engine);
+        otherComponent.setData("import QtQml\nQtObject {}", QUrl(QStringLiteral("qrc:/style/Button.qml")));
+        std::unique_ptr<QObject> other(otherComponent.create());
+        QVERIFY(other);
+
+        QQuickIcon icon;
+        icon.setSource(QUrl(QStringLiteral("icons/menu.png")));
+        QCOMPARE(icon.resolvedSource(), QUrl(QStringLiteral("icons/menu.png")));
+        icon.ensureRelativeSourceResolved(owner.get());
+        const QUrl resolved(QStringLiteral("file:///app/qml/icons/menu.png"));
+        QCOMPARE(icon.resolvedSource(), resolved);
+        QCOMPARE(icon.source(), QUrl(QStringLiteral("icons/menu.png")));
+        // Passed on, it keeps the first document's file.
+        QQuickIcon copy = icon;
+        copy.ensureRelativeSourceResolved(other.get());
+        QCOMPARE(copy.resolvedSource(), resolved);
+        // The same relative source from another document is another image.
+        QQuickIcon elsewhere;
+        elsewhere.setSource(QUrl(QStringLiteral("icons/menu.png")));
+        elsewhere.ensureRelativeSourceResolved(other.get());
+        QCOMPARE(elsewhere.resolvedSource(), QUrl(QStringLiteral("qrc:/style/icons/menu.png")));
+        QVERIFY(elsewhere != icon);
+        // Taken over by another value with the same source, the resolution makes them equal.
+        elsewhere.setResolvedSource(icon.resolvedSource());
+        QVERIFY(elsewhere == icon);
+        // A new source forgets the old resolution, and so does a reset.
+        copy.setSource(QUrl(QStringLiteral("other.png")));
+        QCOMPARE(copy.resolvedSource(), QUrl(QStringLiteral("other.png")));
+        icon.resetSource();
+        QCOMPARE(icon.resolvedSource(), QUrl());
+        QVERIFY(icon == QQuickIcon());
+    }
+
+    void absoluteOrOwnerlessSourcesStayAsGiven_data()
+    {
+        QTest::addColumn<QUrl>("source");
+        QTest::addColumn<bool>("withOwner");
+        QTest::newRow("file url") << QUrl(QStringLiteral("file:///usr/share/icons/a.svg")) << true;
+        QTest::newRow("resource") << QUrl(QStringLiteral("qrc:/icons/a.svg")) << true;
+        QTest::newRow("image provider") << QUrl(QStringLiteral("image://theme/a")) << true;
+        QTest::newRow("empty") << QUrl() << true;
+        QTest::newRow("relative, no owner") << QUrl(QStringLiteral("a.svg")) << false;
+    }
+
+    void absoluteOrOwnerlessSourcesStayAsGiven()
+    {
+        QFETCH(QUrl, source);
+        QFETCH(bool, withOwner);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nQtObject {}", QUrl(QStringLiteral("file:///app/Main.qml")));
+        std::unique_ptr<QObject> owner(component.create());
+        QObject plain;
+        QQuickIcon icon;
+        icon.setSource(source);
+        icon.ensureRelativeSourceResolved(withOwner ? owner.get() : &plain);
+        QCOMPARE(icon.resolvedSource(), source);
+        QVERIFY(icon == [&] {
+            QQuickIcon given;
+            given.setSource(source);
+            return given;
+        }());
     }
 };
 

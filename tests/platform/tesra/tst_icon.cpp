@@ -109,12 +109,17 @@ private Q_SLOTS:
     void ownIconsDrawCrisplyInTheTextColour();
     void followsColorSetDisabledAndScheme();
     void tintOverridesTheTextColour();
+    void ownIconsTakeTheGlyphColour();
     void drawsFiles();
     void invalidDrawsNothing();
     void themeIconsComeFirst();
     void rasterisesOnlyWhenNeeded();
     void uncachedIconsRasteriseTheirOwn();
     void hiddenIconsWaitUntilShown();
+    void glyphFilesTakeTheTextColour();
+    void hugeIconsRasteriseNoLargerThanTheWindow_data();
+    void hugeIconsRasteriseNoLargerThanTheWindow();
+    void largeIconsFollowTheWindowSize();
 
 private:
     // Shows the QML in a fresh window; the item named "icon" is returned through icon.
@@ -279,6 +284,14 @@ void IconTest::followsColorSetDisabledAndScheme()
     auto *theme = qobject_cast<TesraTheme *>(qmlAttachedPropertiesObject<TesraTheme>(root));
     theme->setColorSet(TesraTheme::View);
     QTRY_COMPARE(centre(), Palette::instance()->color(TesraTheme::View, Tesra::Role::Text, false));
+}
+
+void IconTest::ownIconsTakeTheGlyphColour()
+{
+    QQuickItem *icon
+        = show(R"(Icon { x: 4; y: 4; width: 32; height: 32; source: "dialog-close"; glyphColor: "#c02080" })");
+    QVERIFY(icon);
+    QCOMPARE(QColor(grab(QRectF(20, 20, 1, 1)).pixel(0, 0)), QColor(0xc0, 0x20, 0x80));
 }
 
 void IconTest::tintOverridesTheTextColour()
@@ -447,6 +460,171 @@ void IconTest::hiddenIconsWaitUntilShown()
     icon->setVisible(true);
     QTRY_VERIFY(pixelsUnlike(grab(QRectF(4, 4, 23, 23)), Background) > 0);
     QCOMPARE(TesraIcon::rasterizationCount(), before + 1);
+}
+
+// A glyph file (one colour on transparency) is drawn in the text colour like our own icons; a
+// picture without transparency keeps its colour even when it has only one (drawsFiles).
+void IconTest::glyphFilesTakeTheTextColour()
+{
+    QImage glyph(16, 16, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter painter(&glyph);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x30, 0x30, 0x30));
+        painter.drawEllipse(QRectF(1, 1, 14, 14));
+    }
+    const QString path = m_files.filePath(QStringLiteral("glyph.png"));
+    QVERIFY(glyph.save(path));
+    QImage twoColours = glyph;
+    twoColours.setPixelColor(8, 8, QColor(0xc0, 0x20, 0x20));
+    const QString twoPath = m_files.filePath(QStringLiteral("two.png"));
+    QVERIFY(twoColours.save(twoPath));
+    // Exported over white: the half-transparent edge carries the white, the shape is one colour.
+    QImage fringed = glyph;
+    for (int y = 0; y < fringed.height(); ++y) {
+        for (int x = 0; x < fringed.width(); ++x) {
+            const QColor pixel = fringed.pixelColor(x, y);
+            if (pixel.alpha() > 0 && pixel.alpha() < 160)
+                fringed.setPixelColor(x, y, QColor(255, 255, 255, pixel.alpha()));
+        }
+    }
+    const QString fringedPath = m_files.filePath(QStringLiteral("fringed.png"));
+    QVERIFY(fringed.save(fringedPath));
+
+    QQuickItem *row = show(QStringLiteral(R"(
+        Row {
+            x: 4; y: 4
+            Tesra.Theme.colorSet: Tesra.Theme.View
+            Tesra.Theme.inherit: false
+            Tesra.Icon { width: 32; height: 32; source: "%1" }
+            Tesra.Icon { width: 32; height: 32; source: "%2" }
+            Tesra.Icon { width: 32; height: 32; source: "%3" }
+        })")
+                               .arg(QUrl::fromLocalFile(path).toString(), QUrl::fromLocalFile(twoPath).toString(),
+                                   QUrl::fromLocalFile(fringedPath).toString())
+                               .toUtf8());
+    QVERIFY(row);
+    const QColor text = textColorOf(row->childItems().at(0));
+    QCOMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), text);
+    // Not a glyph: its colours as they are.
+    QCOMPARE(QColor(grab(QRectF(36 + 8, 4 + 8, 1, 1)).pixel(0, 0)), QColor(0x30, 0x30, 0x30));
+    QCOMPARE(QColor(grab(QRectF(68 + 16, 4 + 16, 1, 1)).pixel(0, 0)), text);
+    QVERIFY(Palette::instance()->setScheme(QStringLiteral("dark")));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), textColorOf(row->childItems().at(0)));
+    QVERIFY(textColorOf(row->childItems().at(0)) != text);
+
+    // Given the colour of the text beside them, glyphs and our own icons take that instead;
+    // pictures still keep theirs, and a tint still wins.
+    QQuickItem *glyphIcon = row->childItems().at(0);
+    glyphIcon->setProperty("glyphColor", QColor(0x20, 0xa0, 0x40));
+    row->childItems().at(1)->setProperty("glyphColor", QColor(0x20, 0xa0, 0x40));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), QColor(0x20, 0xa0, 0x40));
+    QCOMPARE(QColor(grab(QRectF(36 + 8, 4 + 8, 1, 1)).pixel(0, 0)), QColor(0x30, 0x30, 0x30));
+    glyphIcon->setProperty("color", QColor(0x20, 0x60, 0xc0));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), QColor(0x20, 0x60, 0xc0));
+    glyphIcon->setProperty("color", QColor(Qt::transparent));
+    // Reset, the colour set's text colour again.
+    QVERIFY(glyphIcon->metaObject()->property(glyphIcon->metaObject()->indexOfProperty("glyphColor")).reset(glyphIcon));
+    QTRY_COMPARE(QColor(grab(QRectF(4 + 16, 4 + 16, 1, 1)).pixel(0, 0)), textColorOf(glyphIcon));
+}
+
+namespace {
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
+}
+
+} // namespace
+
+// An icon asked to be 30000 px square is laid out that size but rasterised no larger than its
+// window can show: memory stays small, and what is shown is still the icon.
+void IconTest::hugeIconsRasteriseNoLargerThanTheWindow_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("own") << QStringLiteral("dialog-close");
+    QTest::newRow("svg file") << QStringLiteral("qrc:/qt/qml/org/orvik/tesra/icons/edit-cut.svg");
+    QTest::newRow("raster file") << QStringLiteral("red.png");
+    QTest::newRow("theme") << QStringLiteral("coravel-huge-theme");
+}
+
+void IconTest::hugeIconsRasteriseNoLargerThanTheWindow()
+{
+    QFETCH(QString, source);
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    QDir root(themes.path());
+    QVERIFY(root.mkpath(QStringLiteral("coraveltest/scalable/actions")));
+    QFile index(root.filePath(QStringLiteral("coraveltest/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Coravel test\nDirectories=scalable/actions\n\n"
+                "[scalable/actions]\nSize=16\nMinSize=1\nMaxSize=65536\nType=Scalable\n");
+    index.close();
+    QVERIFY(QFile::copy(QStringLiteral(":/qt/qml/org/orvik/tesra/icons/dialog-close.svg"),
+        root.filePath(QStringLiteral("coraveltest/scalable/actions/coravel-huge-theme.svg"))));
+    QIcon::setThemeSearchPaths({ themes.path() });
+    QIcon::setThemeName(QStringLiteral("coraveltest"));
+    auto restore = qScopeGuard([] {
+        QIcon::setThemeName(QString());
+        QIcon::setThemeSearchPaths({});
+    });
+
+    QQuickItem *icon = show(QStringLiteral("Icon { width: 200; height: 120; source: \"%1\" }").arg(source).toUtf8(),
+        QUrl::fromLocalFile(m_files.filePath(QStringLiteral("test.qml"))));
+    QVERIFY(icon);
+    QVERIFY(icon->property("valid").toBool());
+    QVERIFY(QQuickTest::qWaitForPolish(icon));
+    QVERIFY(pixelsUnlike(grab(QRectF(0, 0, 200, 120)), Background) > 0);
+    const qint64 before = residentBytes();
+    QVERIFY(before > 0);
+
+    // Centred on the window, so that the middle of the icon is what the window shows.
+    icon->setSize(QSizeF(30000, 30000));
+    icon->setPosition(QPointF(100 - 15000, 60 - 15000));
+    QVERIFY(QQuickTest::qWaitForPolish(icon));
+    const QImage shown = grab(QRectF(0, 0, 200, 120));
+    QCOMPARE(icon->width(), 30000.0);
+    QCOMPARE(icon->height(), 30000.0);
+    // Far from the 3.6 GB of a full rasterisation; the image, its texture and a grab of the window.
+    const qint64 grown = residentBytes() - before;
+    QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(QString::number(grown / 1024 / 1024) + QStringLiteral(" MB")));
+    // The middle of the icon, magnified: the red file fills it; the others draw there at all.
+    if (source == QLatin1String("red.png"))
+        QCOMPARE(pixelsUnlike(shown, Qt::red), 0);
+    else
+        QVERIFY(pixelsUnlike(shown, Background) > 0);
+}
+
+// Rasterised smaller than itself for a small window, an icon is rasterised again, sharper, when
+// the window grows; one that fits is left alone.
+void IconTest::largeIconsFollowTheWindowSize()
+{
+    QQuickItem *row = show(R"(
+        Row {
+            Tesra.Icon { width: 600; height: 600; source: "edit-paste" }
+            Tesra.Icon { width: 24; height: 24; source: "edit-paste" }
+        })");
+    QVERIFY(row);
+    QQuickItem *large = row->childItems().at(0);
+    QQuickItem *small = row->childItems().at(1);
+    QVERIFY(QQuickTest::qWaitForPolish(large));
+    QVERIFY(QQuickTest::qWaitForPolish(small));
+    const int before = TesraIcon::rasterizationCount();
+    m_fixture.window()->resize(300, 200);
+    QTRY_COMPARE(TesraIcon::rasterizationCount(), before + 1);
+    m_fixture.window()->resize(700, 700);
+    QTRY_COMPARE(TesraIcon::rasterizationCount(), before + 2);
+    // Now it fits: no longer a reason to rasterise.
+    m_fixture.window()->resize(800, 800);
+    QTest::qWait(50);
+    QVERIFY(QQuickTest::qWaitForPolish(large));
+    QCOMPARE(TesraIcon::rasterizationCount(), before + 2);
 }
 
 int main(int argc, char **argv)
