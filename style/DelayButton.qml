@@ -16,7 +16,9 @@ T.DelayButton {
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
-    Tesra.Theme.colorSet: control.highlighted ? Tesra.Theme.Selection : Tesra.Theme.Button
+    // The selection colours have no disabled look of their own: a disabled highlighted button
+    // takes the button colours, which have.
+    Tesra.Theme.colorSet: control.highlighted && control.enabled ? Tesra.Theme.Selection : Tesra.Theme.Button
     Tesra.Theme.inherit: false
 
     padding: Tesra.Units.mediumSpacing

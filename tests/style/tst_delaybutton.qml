@@ -129,6 +129,8 @@ TestCase {
         return [
             { tag: "plain", props: {}, set: Tesra.Theme.Button, inherit: false },
             { tag: "highlighted", props: { highlighted: true }, set: Tesra.Theme.Selection, inherit: false },
+            { tag: "highlighted, disabled", props: { highlighted: true, enabled: false }, set: Tesra.Theme.Button,
+              inherit: false },
         ]
     }
 
