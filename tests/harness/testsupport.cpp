@@ -1,8 +1,8 @@
 #include "testsupport.h"
 
+#include "moduletypes.h"
 #include "theme.h"
 
-#include <QFile>
 #include <QStringListModel>
 
 QObject *TestSupport::tesraTheme(QObject *object) const
@@ -12,19 +12,7 @@ QObject *TestSupport::tesraTheme(QObject *object) const
 
 QStringList TestSupport::moduleTypes(const QString &uri) const
 {
-    const QString modules = qEnvironmentVariable("CORAVEL_TEST_QML_DIR", QStringLiteral(CORAVEL_QML_DIR));
-    QFile qmldir(modules + QLatin1Char('/') + QString(uri).replace(QLatin1Char('.'), QLatin1Char('/'))
-        + QStringLiteral("/qmldir"));
-    QStringList types;
-    if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
-        return types;
-    const QStringList lines = QString::fromUtf8(qmldir.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")))
-            types.append(words.at(0));
-    }
-    return types;
+    return moduleDocumentTypes(uri);
 }
 
 QObject *TestSupport::stringListModel(const QStringList &strings, QObject *parent) const

@@ -1,10 +1,10 @@
 // What assistive technology reads from every control: the accessibility tree Qt builds from the
 // items, walked as a screen reader walks it. Offscreen, accessibility is switched on through the
 // platform integration, as Qt's own tests do: QAccessible::setActive() alone only tells observers.
+#include "moduletypes.h"
 #include "quickfixture.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickStyle>
@@ -16,20 +16,9 @@
 
 namespace {
 
-// The controls of the style's qmldir, in its order.
 QStringList styleTypes()
 {
-    QFile qmldir(QStringLiteral(CORAVEL_QML_DIR "/org/orvik/coravel/qmldir"));
-    QStringList types;
-    if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
-        return types;
-    const QStringList lines = QString::fromUtf8(qmldir.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")))
-            types.append(words.at(0));
-    }
-    return types;
+    return moduleDocumentTypes(QStringLiteral("org.orvik.coravel"));
 }
 
 // Types that are no item of a scene, or are one only inside something else.

@@ -1,0 +1,24 @@
+// The types a module's qmldir declares as documents, in its order, from the module tree the
+// tests run against (CORAVEL_TEST_QML_DIR, or the build's).
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+inline QStringList moduleDocumentTypes(const QString &uri)
+{
+    const QString modules = qEnvironmentVariable("CORAVEL_TEST_QML_DIR", QStringLiteral(CORAVEL_QML_DIR));
+    QFile qmldir(modules + QLatin1Char('/') + QString(uri).replace(QLatin1Char('.'), QLatin1Char('/'))
+        + QStringLiteral("/qmldir"));
+    QStringList types;
+    if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+        return types;
+    const QStringList lines = QString::fromUtf8(qmldir.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")))
+            types.append(words.at(0));
+    }
+    return types;
+}
