@@ -41,6 +41,18 @@ const QStringList ownIcons = { QStringLiteral("arrow-up"), QStringLiteral("arrow
     QStringLiteral("document-save-all"), QStringLiteral("document-open"), QStringLiteral("document-revert"),
     QStringLiteral("help-contents") };
 
+// An icon theme "coraveltest" below root with one directory of the given index section.
+bool writeTestTheme(const QDir &root, const QByteArray &directory, const QByteArray &section)
+{
+    if (!root.mkpath(QStringLiteral("coraveltest/") + QString::fromLatin1(directory)))
+        return false;
+    QFile index(root.filePath(QStringLiteral("coraveltest/index.theme")));
+    if (!index.open(QIODevice::WriteOnly))
+        return false;
+    index.write("[Icon Theme]\nName=Coravel test\nDirectories=" + directory + "\n\n[" + directory + "]\n" + section);
+    return true;
+}
+
 QImage solidImage(const QColor &color, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -336,12 +348,7 @@ void IconTest::themeIconsComeFirst()
     QTemporaryDir themes;
     QVERIFY(themes.isValid());
     QDir root(themes.path());
-    QVERIFY(root.mkpath(QStringLiteral("coraveltest/16x16/actions")));
-    QFile index(root.filePath(QStringLiteral("coraveltest/index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Coravel test\nDirectories=16x16/actions\n\n"
-                "[16x16/actions]\nSize=16\nType=Fixed\n");
-    index.close();
+    QVERIFY(writeTestTheme(root, "16x16/actions", "Size=16\nType=Fixed\n"));
     for (const char *name : { "arrow-down", "coravel-theme-only" })
         QVERIFY(solidImage(Qt::green, 16)
                     .save(root.filePath(
@@ -560,12 +567,7 @@ void IconTest::hugeIconsRasteriseNoLargerThanTheWindow()
     QTemporaryDir themes;
     QVERIFY(themes.isValid());
     QDir root(themes.path());
-    QVERIFY(root.mkpath(QStringLiteral("coraveltest/scalable/actions")));
-    QFile index(root.filePath(QStringLiteral("coraveltest/index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Coravel test\nDirectories=scalable/actions\n\n"
-                "[scalable/actions]\nSize=16\nMinSize=1\nMaxSize=65536\nType=Scalable\n");
-    index.close();
+    QVERIFY(writeTestTheme(root, "scalable/actions", "Size=16\nMinSize=1\nMaxSize=65536\nType=Scalable\n"));
     QVERIFY(QFile::copy(QStringLiteral(":/qt/qml/org/orvik/tesra/icons/dialog-close.svg"),
         root.filePath(QStringLiteral("coraveltest/scalable/actions/coravel-huge-theme.svg"))));
     QIcon::setThemeSearchPaths({ themes.path() });
