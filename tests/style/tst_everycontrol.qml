@@ -21,6 +21,18 @@ TestCase {
     readonly property var notPlaced: ["ApplicationWindow", "ButtonGroup", "Dialog", "Drawer", "Menu", "Popup",
                                       "ToolTip", "MobileTextActionsToolBar"]
 
+    // What a type needs to be made on its own: a tree row is given its place by its view, and
+    // Qt 6.4's selection rectangle crashes when it is disabled without a target.
+    readonly property var requiredProperties: ({
+        TreeViewDelegate: "treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; "
+                          + "current: false; selected: false; row: 0; model: ({ display: \"Row\" })",
+        SelectionRectangle: "target: TableView {}"
+    })
+
+    function source(type) {
+        return "import QtQuick\nimport QtQuick.Controls\n" + type + " { " + (requiredProperties[type] || "") + " }"
+    }
+
     Item {
         id: stage
         anchors.fill: parent
@@ -79,7 +91,7 @@ TestCase {
         Qt.styleHints.useHoverEffects = true // qmllint disable type
         stage.LayoutMirroring.enabled = data.rtl
         Tesra.Settings.colorScheme = data.scheme
-        const control = Qt.createQmlObject("import QtQuick.Controls\n" + data.type + " {}", stage)
+        const control = Qt.createQmlObject(source(data.type), stage)
         verify(control)
         exercise(control, data)
         control.destroy()
@@ -98,7 +110,7 @@ TestCase {
     }
 
     function placed(type) {
-        const control = createTemporaryQmlObject("import QtQuick.Controls\n" + type + " {}", stage)
+        const control = createTemporaryQmlObject(source(type), stage)
         verify(control)
         return control
     }
