@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
 
 // The names of the weekdays above a month grid, in its columns: the same spacing, and cells
 // the template sizes alike across the row.
@@ -8,28 +9,30 @@ T.AbstractDayOfWeekRow {
     id: control
 
     spacing: Tesra.Units.smallSpacing
+    topPadding: Tesra.Units.smallSpacing
+    bottomPadding: Tesra.Units.smallSpacing
     font.bold: true
 
+    // At least as wide as a month grid's columns (Impl.Units.mediumControlHeight each).
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
+                            Math.max(implicitContentWidth, 7 * Impl.Units.mediumControlHeight + 6 * spacing)
+                            + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
+
+    // The cells' colour, read once for the control rather than through the theme by each cell.
+    readonly property color __textColor: Tesra.Theme.textColor
 
     // The view creates its cells in this document's context.
     // qmllint disable unqualified
     delegate: Text {
         required property string shortName
 
-        // As wide as a day of the grid; less high, as a heading.
-        leftPadding: Tesra.Units.mediumSpacing
-        rightPadding: Tesra.Units.mediumSpacing
-        topPadding: Tesra.Units.smallSpacing
-        bottomPadding: Tesra.Units.smallSpacing
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: shortName
         font: control.font
-        color: control.Tesra.Theme.textColor
+        color: control.__textColor
     }
     // qmllint enable unqualified
 

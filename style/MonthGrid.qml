@@ -16,8 +16,27 @@ T.AbstractMonthGrid {
                               hoverHandler.point.position.y - contentItem.y)
         : null
     property Item __pressedCell: null
-    property Item __todayCell: null
     readonly property Item __litCell: __pressedCell ? __pressedCell : __hoveredCell
+    // Today's place among the cells, found once a month rather than by every cell. The grid's
+    // month, year and locale change after its model's; a source of the application's own that
+    // cannot tell where a date is shows no outline.
+    // qmllint disable type
+    readonly property int __todayIndex: (month, year, locale, typeof source.indexOf === "function")
+        ? source.indexOf(new Date()) : -1
+    // qmllint enable type
+    // Looked up when the index changes and when the cells have been laid out, not as each
+    // cell arrives.
+    property Item __todayCell: null
+    on__TodayIndexChanged: __findToday()
+    function __findToday() {
+        __todayCell = __todayIndex >= 0 && __todayIndex < contentItem.children.length
+            ? contentItem.children[__todayIndex] : null
+    }
+
+    // The cells' colours, read once for the grid rather than through the theme by each cell.
+    readonly property color __textColor: Tesra.Theme.textColor
+    readonly property color __otherMonthColor: Tesra.Theme.disabledTextColor
+    readonly property color __pressedTextColor: Tesra.Theme.highlightedTextColor
 
     // The cell showing a date, or null.
     function __cellOf(date: date): Item {
@@ -31,10 +50,14 @@ T.AbstractMonthGrid {
 
     spacing: Tesra.Units.smallSpacing
 
+    // Cells as high as a delegate's row, and as wide; the template sizes them alike from the
+    // content's size.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
+                            Math.max(implicitContentWidth, 7 * Impl.Units.mediumControlHeight + 6 * spacing)
+                            + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+                             Math.max(implicitContentHeight, 6 * Impl.Units.mediumControlHeight + 5 * spacing)
+                             + topPadding + bottomPadding)
 
     onPressed: date => __pressedCell = __cellOf(date)
     onReleased: __pressedCell = null
@@ -45,25 +68,13 @@ T.AbstractMonthGrid {
         id: cell
 
         required property var model
-        readonly property bool today: model.today
 
-        // As tall as a delegate's row, about as wide for two digits.
-        padding: Tesra.Units.mediumSpacing
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: model.day
         font: control.font
-        color: cell === control.__pressedCell ? control.Tesra.Theme.highlightedTextColor
-             : model.month === control.month ? control.Tesra.Theme.textColor
-             : control.Tesra.Theme.disabledTextColor
-
-        // The outline finds today's cell through the grid; a new month hands it on.
-        onTodayChanged: {
-            if (today)
-                control.__todayCell = cell
-            else if (control.__todayCell === cell)
-                control.__todayCell = null
-        }
+        color: cell === control.__pressedCell ? control.__pressedTextColor
+             : model.month === control.month ? control.__textColor : control.__otherMonthColor
     }
     // qmllint enable unqualified
 
@@ -75,6 +86,7 @@ T.AbstractMonthGrid {
         // Right to left with the control, its locale included, whatever the mirroring around.
         LayoutMirroring.enabled: false
         layoutDirection: control.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+        onPositioningComplete: control.__findToday()
 
         Repeater {
             model: control.source

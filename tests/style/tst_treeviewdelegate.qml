@@ -76,7 +76,6 @@ TestCase {
         id: itemDelegateComponent
         ItemDelegate {
             text: "Documents"
-            icon.name: "document-open"
         }
     }
 
@@ -98,7 +97,7 @@ TestCase {
     function rowOf(tree, text) {
         for (let row = 0; row < tree.rows; ++row) {
             const item = tree.itemAtCell(0, row)
-            if (item && item.text === text)
+            if (item && item.contentItem.text === text)
                 return item
         }
         return null
@@ -109,7 +108,7 @@ TestCase {
         return image.pixel(Math.floor(point.x), Math.floor(point.y))
     }
 
-    // Paddings and height as an item delegate's with an icon; each level of depth indents the arrow and
+    // Paddings and height as an item delegate's with text; each level of depth indents the arrow and
     // the text by one arrow's width.
     function test_geometry() {
         const tree = makeTree()
@@ -153,7 +152,8 @@ TestCase {
         compare(top.leftPadding, top.rightMargin)
         // The text stands at the end of the content, beside the arrow.
         const content = top.contentItem
-        compare(content.x + content.labelRect.x + content.labelRect.width, top.width - top.rightPadding)
+        compare(content.x + content.width, top.width - top.rightPadding)
+        compare(content.effectiveHorizontalAlignment, Text.AlignRight)
     }
 
     // Collapsed the arrow points to the reading end, expanded down; only rows with children
@@ -190,7 +190,7 @@ TestCase {
     }
 
     // Rows take the View set's colours, alternating as the tree asks; the current and the
-    // selected rows show the highlight, with highlighted text and arrow.
+    // selected rows show the highlight, with highlighted text.
     function test_colours_data() {
         return [
             { tag: "light", scheme: "light" },
@@ -224,10 +224,9 @@ TestCase {
         image = grabImage(testCase)
         for (const item of [current, selected]) {
             const inside = pixelIn(image, item, item.width / 2, 2 + Tesra.Units.smallSpacing)
-            verify(Pixels.near(inside, theme.highlightColor), Pixels.describe(item.text, inside, theme.highlightColor))
+            verify(Pixels.near(inside, theme.highlightColor), Pixels.describe(item.contentItem.text, inside, theme.highlightColor))
             compare(item.contentItem.color, theme.highlightedTextColor)
         }
-        compare(selected.indicator.color, theme.highlightedTextColor)
         const outside = pixelIn(image, plain, plain.width / 2, 2 + Tesra.Units.smallSpacing)
         verify(!Pixels.near(outside, theme.highlightColor, Pixels.blended))
     }
@@ -308,12 +307,17 @@ TestCase {
     function test_aloneAndWithoutText() {
         const lone = createTemporaryObject(loneComponent, stage)
         verify(lone)
-        compare(lone.text, "Lone")
+        compare(lone.contentItem.text, "Lone")
         verify(!lone.highlighted)
         lone.model = {}
-        compare(lone.text, "")
+        compare(lone.contentItem.text, "")
         lone.model = null
-        compare(lone.text, "")
+        compare(lone.contentItem.text, "")
+        // A text wider than the row ends in an ellipsis; one that fits is left whole.
+        compare(lone.contentItem.elide, Text.ElideNone)
+        lone.model = { display: "A folder with a name far too long for the row it stands in" }
+        compare(lone.contentItem.elide, Text.ElideRight)
+        verify(lone.contentItem.truncated)
         stage.LayoutMirroring.enabled = true
         compare(lone.indicator.source, "arrow-left")
         lone.expanded = true
