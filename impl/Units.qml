@@ -410,8 +410,9 @@ QtObject {
 
         property bool bottomRight: false
 
-        // Always odd, as the text handles are, so that the corner falls on a centre pixel.
-        implicitHeight: Tesra.Units.gridUnit % 2 !== 0 ? Tesra.Units.gridUnit : Tesra.Units.gridUnit - 1
+        // Always even: the template centres it on a corner between two pixels, where it then
+        // stands on whole pixels.
+        implicitHeight: Tesra.Units.gridUnit - Tesra.Units.gridUnit % 2
         implicitWidth: implicitHeight
         radius: width / 2
         color: Tesra.Theme.highlightColor
