@@ -401,6 +401,11 @@ QtObject {
         return s - s / 3
     }
 
+    // The width of a day's column in a month grid and its day-of-week row (MonthGrid,
+    // DayOfWeekRow): as high as a delegate's row, and wide enough besides for the weekday
+    // names in bold. Each is at least this wide, whatever the template makes of its content.
+    readonly property int calendarCellWidth: mediumControlHeight + Tesra.Units.mediumSpacing * 2
+
     // The two handles of a table's selection rectangle (SelectionRectangle), drawn as the text
     // controls' touch handles are (CursorHandle): a disc of the selection colour with a point
     // that reaches into the selection at its corner. The template centres each on its corner

@@ -13,9 +13,9 @@ T.AbstractDayOfWeekRow {
     bottomPadding: Tesra.Units.smallSpacing
     font.bold: true
 
-    // At least as wide as a month grid's columns (Impl.Units.mediumControlHeight each).
+    // As wide as a month grid's columns, which leave room for the names.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            Math.max(implicitContentWidth, 7 * Impl.Units.mediumControlHeight + 6 * spacing)
+                            Math.max(implicitContentWidth, 7 * Impl.Units.calendarCellWidth + 6 * spacing)
                             + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)

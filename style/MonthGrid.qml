@@ -50,10 +50,10 @@ T.AbstractMonthGrid {
 
     spacing: Tesra.Units.smallSpacing
 
-    // Cells as high as a delegate's row, and as wide; the template sizes them alike from the
-    // content's size.
+    // Cells as high as a delegate's row, and as wide as the weekday names above them need; the
+    // template sizes them alike from the content's size.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            Math.max(implicitContentWidth, 7 * Impl.Units.mediumControlHeight + 6 * spacing)
+                            Math.max(implicitContentWidth, 7 * Impl.Units.calendarCellWidth + 6 * spacing)
                             + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              Math.max(implicitContentHeight, 6 * Impl.Units.mediumControlHeight + 5 * spacing)

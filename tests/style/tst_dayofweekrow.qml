@@ -75,7 +75,10 @@ TestCase {
         compare(cells[6].text, data.last)
         compare(row.spacing, grid.spacing)
         verify(row.font.bold)
-        verify(row.implicitWidth >= 7 * Impl.Units.mediumControlHeight + 6 * row.spacing)
+        verify(row.implicitWidth >= 7 * Impl.Units.calendarCellWidth + 6 * row.spacing)
+        // Every name fits its column.
+        for (let i = 0; i < 7; ++i)
+            verify(cells[i].implicitWidth <= cells[i].width, cells[i].text + " fits: " + cells[i].implicitWidth + " in " + cells[i].width)
         compare(row.implicitHeight, cells[0].implicitHeight + 2 * Tesra.Units.smallSpacing)
         compare(row.width, grid.width)
         for (let i = 0; i < 7; ++i) {

@@ -74,7 +74,7 @@ TestCase {
     }
 
     // The grid is its 42 cells and the template's repeater, in the model's order, each cell
-    // showing its day; the cells are alike, as high as a delegate's row.
+    // showing its day; the cells are alike, as high as a delegate's row and a little wider.
     function test_cells() {
         const grid = makeGrid()
         compare(grid.contentItem.children.length, 43)
@@ -84,13 +84,15 @@ TestCase {
         compare(grid.contentItem.children[7].text, "1")
         compare(grid.spacing, Tesra.Units.smallSpacing)
         const side = Impl.Units.mediumControlHeight
-        compare(grid.implicitWidth, 7 * side + 6 * grid.spacing)
+        const wide = side + 2 * Tesra.Units.mediumSpacing
+        compare(Impl.Units.calendarCellWidth, wide)
+        compare(grid.implicitWidth, 7 * wide + 6 * grid.spacing)
         compare(grid.implicitHeight, 6 * side + 5 * grid.spacing)
         for (let i = 0; i < 42; ++i) {
             const cell = grid.contentItem.children[i]
-            compare(cell.width, side, "cell " + i)
+            compare(cell.width, wide, "cell " + i)
             compare(cell.height, side, "cell " + i)
-            compare(cell.x, (i % 7) * (side + grid.spacing), "cell " + i)
+            compare(cell.x, (i % 7) * (wide + grid.spacing), "cell " + i)
             compare(cell.y, Math.floor(i / 7) * (side + grid.spacing), "cell " + i)
             compare(cell.font, grid.font)
         }
