@@ -115,6 +115,32 @@ TestCase {
         return control
     }
 
+    function typeName(object) {
+        return String(object).split("(")[0]
+    }
+
+    function test_resolvesToTheStyle_data() {
+        return placedTypes_data()
+    }
+
+    // With the style selected, QtQuick.Controls gives the style's own document for each of
+    // its types (another style's document of the same name is another type).
+    function test_resolvesToTheStyle(data) {
+        const viaControls = placed(data.type)
+        const own = createTemporaryQmlObject(
+            source(data.type).replace("import QtQuick.Controls", "import org.orvik.coravel"), stage)
+        verify(own)
+        compare(typeName(viaControls), typeName(own))
+        // Basic's tree row reads its view without asking whether it has one.
+        if (data.type === "TreeViewDelegate") {
+            ignoreWarning(/Basic\/TreeViewDelegate\.qml:\d+: TypeError: Cannot read property 'alternatingRows' of null/)
+            ignoreWarning(/Basic\/TreeViewDelegate\.qml:\d+: TypeError: Cannot read property 'selectionBehavior' of null/)
+        }
+        const basic = createTemporaryQmlObject(
+            source(data.type).replace("import QtQuick.Controls", "import QtQuick.Controls.Basic"), stage)
+        verify(typeName(basic) !== typeName(own), typeName(basic) + " is the style's own type")
+    }
+
     function iconLabelContent(control) {
         if (!("text" in control) || !("icon" in control) || !(control.contentItem instanceof Impl.IconLabelLayout))
             skip("no icon-and-label content")
