@@ -38,7 +38,7 @@ T.AbstractDayOfWeekRow {
 
     contentItem: Row {
         spacing: control.spacing
-        // Right to left with the control, its locale included, as the month grid runs.
+        // Right to left with the control, as the month grid runs.
         LayoutMirroring.enabled: false
         layoutDirection: control.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 

@@ -83,7 +83,7 @@ T.AbstractMonthGrid {
         columns: 7
         rowSpacing: control.spacing
         columnSpacing: control.spacing
-        // Right to left with the control, its locale included, whatever the mirroring around.
+        // Right to left with the control, also where only the control itself is mirrored.
         LayoutMirroring.enabled: false
         layoutDirection: control.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         onPositioningComplete: control.__findToday()
@@ -103,9 +103,11 @@ T.AbstractMonthGrid {
             y: control.__litCell ? control.contentItem.y + control.__litCell.y - control.topInset : 0
             width: control.__litCell ? control.__litCell.width : 0
             height: control.__litCell ? control.__litCell.height : 0
+            // The delegate background's corners and border.
             radius: 3
             border.width: 1
-            color: control.__pressedCell ? control.Tesra.Theme.highlightColor : Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)
+            color: control.__pressedCell ? control.Tesra.Theme.highlightColor
+                                         : Qt.alpha(control.Tesra.Theme.hoverColor, 0.3)
             border.color: control.__pressedCell ? control.Tesra.Theme.highlightColor : control.Tesra.Theme.hoverColor
         }
         Rectangle {

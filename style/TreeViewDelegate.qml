@@ -58,7 +58,8 @@ T.TreeViewDelegate {
         implicitWidth: control.indentation
         height: control.height
         // Rows without children never show it: they name no icon to look up.
-        source: !control.hasChildren ? "" : control.expanded ? "arrow-down" : control.mirrored ? "arrow-left" : "arrow-right"
+        source: !control.hasChildren ? ""
+              : control.expanded ? "arrow-down" : control.mirrored ? "arrow-left" : "arrow-right"
     }
 
     // The row's text: the model's display text, as Qt's own tree delegates show it, in the
@@ -66,10 +67,8 @@ T.TreeViewDelegate {
     // layout's direction and elides at its end. On the highlight it takes the highlighted
     // text's colour, which stays readable there.
     contentItem: Text {
-        // qmllint disable unqualified
         text: control.model && control.model.display !== undefined && control.model.display !== null
               ? control.model.display + "" : ""
-        // qmllint enable unqualified
         font: control.font
         color: control.highlighted || control.down ? control.Tesra.Theme.highlightedTextColor
                                                    : control.Tesra.Theme.textColor
