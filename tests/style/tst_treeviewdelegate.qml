@@ -318,6 +318,11 @@ TestCase {
         lone.model = { display: "A folder with a name far too long for the row it stands in" }
         compare(lone.contentItem.elide, Text.ElideRight)
         verify(lone.contentItem.truncated)
+        // In a view's other columns the text meets the row's start as in an item delegate.
+        lone.isTreeNode = false
+        compare(lone.leftPadding, Impl.Units.mediumHorizontalPadding)
+        lone.isTreeNode = true
+        compare(lone.leftPadding, lone.horizontalPadding + 2 * lone.indentation + lone.spacing)
         stage.LayoutMirroring.enabled = true
         compare(lone.indicator.source, "arrow-left")
         lone.expanded = true
