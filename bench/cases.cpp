@@ -83,6 +83,21 @@ const QList<ControlCase> &controlCases()
         { QStringLiteral("Tumbler"), QStringLiteral("model: 10"), QStringLiteral("currentIndex: root.flip ? 5 : 0") },
         { QStringLiteral("VerticalHeaderView"), QStringLiteral("width: 20; height: 100"),
             QStringLiteral("enabled: !root.flip") },
+        { QStringLiteral("TreeViewDelegate"),
+            QStringLiteral("required property int index; treeView: benchTree; isTreeNode: true; "
+                           "hasChildren: index % 2 === 0; depth: index % 3; current: false; selected: false; "
+                           "row: index; model: ({ display: \"Folder \" + index }); width: 200"),
+            QStringLiteral("expanded: root.flip"), false,
+            QStringLiteral("    TreeView { id: benchTree; width: 10; height: 10 }\n") },
+        { QStringLiteral("SelectionRectangle"), QStringLiteral("target: benchTable"),
+            QStringLiteral("enabled: !root.flip"), false,
+            QStringLiteral("    TableView { id: benchTable; width: 10; height: 10 }\n") },
+        { QStringLiteral("MonthGrid"), QStringLiteral("year: 2026"),
+            QStringLiteral("month: (index + (root.flip ? 1 : 0)) % 12") },
+        { QStringLiteral("DayOfWeekRow"), QString(),
+            QStringLiteral("locale: Qt.locale(root.flip ? \"en_US\" : \"en_GB\")") },
+        { QStringLiteral("WeekNumberColumn"), QStringLiteral("year: 2026"),
+            QStringLiteral("month: (index + (root.flip ? 1 : 0)) % 12") },
     };
     return cases;
 }

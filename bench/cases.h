@@ -14,6 +14,10 @@ struct ControlCase
     QString toggle;
     // Not an item (popups, groups): the instance sits inside a plain Item.
     bool wrapped = false;
+    // QML in the scene's root beside the instances: what they all share, reached by its id
+    // (the tree view of tree rows). It is in the scene without instances too, so it counts
+    // for none of them.
+    QString scene = {};
 };
 
 const QList<ControlCase> &controlCases();

@@ -121,6 +121,7 @@ QString componentSource(const ControlCase &c, int count)
                           "    property bool flip: false\n"
                           "    width: 1200\n"
                           "    height: 900\n"
+                          "%3\n"
                           "    Flow {\n"
                           "        anchors.fill: parent\n"
                           "        Repeater {\n"
@@ -130,7 +131,7 @@ QString componentSource(const ControlCase &c, int count)
                           "    }\n"
                           "}\n")
         .arg(count)
-        .arg(instanceSource(c));
+        .arg(instanceSource(c), c.scene);
 }
 
 QString sceneSource(const QString &contents)
@@ -648,11 +649,13 @@ QJsonObject stress(QQmlEngine &engine, QQuickWindow &window, const QStringList &
         return result;
     }
     QString repeaters;
+    QString scenes;
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const int share = int((count * (i + 1)) / cases.size() - (count * i) / cases.size());
         repeaters += QStringLiteral("        Repeater { model: %1; delegate: %2 }\n")
                          .arg(share)
                          .arg(instanceSource(*cases.at(i)));
+        scenes += cases.at(i)->scene;
     }
     const QString source = QStringLiteral("import QtQuick\n"
                                           "import QtQuick.Controls\n"
@@ -670,12 +673,13 @@ QJsonObject stress(QQmlEngine &engine, QQuickWindow &window, const QStringList &
                                           "        Tesra.Settings.colorScheme = (round & 1) ? \"dark\" : \"light\"\n"
                                           "        Tesra.Settings.tabletMode = (round & 8) !== 0\n"
                                           "    }\n"
+                                          "%2"
                                           "    Flow {\n"
                                           "        anchors.fill: parent\n"
                                           "%1"
                                           "    }\n"
                                           "}\n")
-                               .arg(repeaters);
+                               .arg(repeaters, scenes);
     QQmlComponent component(&engine);
     component.setData(source.toUtf8(), QUrl());
     std::unique_ptr<QObject> object(component.create());

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,6 +71,44 @@ void letPageSettle(int settleMs)
     loop.exec();
 }
 
+void findPointerItems(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == QLatin1String("galleryPointer"))
+        found.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        findPointerItems(child, found);
+}
+
+// A picture has no mouse: a page asks for a gesture with an item named "galleryPointer" whose
+// `points` (in its own coordinates) the left button presses at the first, drags through and
+// releases at the last, unless the item's `release` is false (the button is then held).
+// Pages without one are grabbed exactly as before.
+void playPointerGestures(QQuickWindow *window)
+{
+    QList<QQuickItem *> items;
+    findPointerItems(window->contentItem(), items);
+    if (items.isEmpty())
+        return;
+    // Views lay out their rows once the window has polished them.
+    letPageSettle(50);
+    for (QQuickItem *item : std::as_const(items)) {
+        const QVariantList points = item->property("points").toList();
+        if (points.isEmpty())
+            continue;
+        QList<QPoint> path;
+        for (const QVariant &point : points)
+            path.append(item->mapToScene(point.toPointF()).toPoint());
+        // Through the platform's event queue, as a real mouse's events come.
+        QTest::mousePress(window, Qt::LeftButton, {}, path.first());
+        for (qsizetype i = 1; i < path.size(); ++i)
+            QTest::mouseMove(window, path.at(i));
+        const QVariant release = item->property("release");
+        if (!release.isValid() || release.toBool())
+            QTest::mouseRelease(window, Qt::LeftButton, {}, path.last());
+    }
+}
+
 int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const QString &directory, int settleMs)
 {
     if (!QDir().mkpath(directory)) {
@@ -89,6 +129,7 @@ int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const 
             for (bool rtl : { false, true }) {
                 QMetaObject::invokeMethod(
                     root, "showPage", Q_ARG(int, index), Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl));
+                playPointerGestures(window);
                 letPageSettle(settleMs);
                 const QImage image = window->grabWindow();
                 const QString file = QDir(directory).filePath(

@@ -3,7 +3,23 @@
 #include "moduletypes.h"
 #include "theme.h"
 
+#include <QStandardItemModel>
 #include <QStringListModel>
+
+namespace {
+
+void appendRows(QStandardItem *parent, const QVariantList &rows)
+{
+    for (const QVariant &row : rows) {
+        const QVariantMap map = row.toMap();
+        auto *item = new QStandardItem(map.value(QStringLiteral("display")).toString());
+        item->setEditable(false);
+        appendRows(item, map.value(QStringLiteral("rows")).toList());
+        parent->appendRow(item);
+    }
+}
+
+} // namespace
 
 QObject *TestSupport::tesraTheme(QObject *object) const
 {
@@ -18,6 +34,13 @@ QStringList TestSupport::moduleTypes(const QString &uri) const
 QObject *TestSupport::stringListModel(const QStringList &strings, QObject *parent) const
 {
     return new QStringListModel(strings, parent);
+}
+
+QObject *TestSupport::treeModel(const QVariantList &rows, QObject *parent) const
+{
+    auto *model = new QStandardItemModel(parent);
+    appendRows(model->invisibleRootItem(), rows);
+    return model;
 }
 
 QObject *TestSupport::findChild(QObject *object, const QString &name) const

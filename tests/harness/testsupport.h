@@ -25,6 +25,10 @@ public:
     // owns it.
     Q_INVOKABLE QObject *stringListModel(const QStringList &strings, QObject *parent) const;
 
+    // A C++ tree model, as a tree view is given one: each row a map of its "display" text and,
+    // for a row with children, their "rows" in the same form; `parent` owns it.
+    Q_INVOKABLE QObject *treeModel(const QVariantList &rows, QObject *parent) const;
+
     // The first object below `object` with the given objectName, as QObject::findChild finds it
     // (and UI test drivers do): any depth, items scheduled for deletion included.
     Q_INVOKABLE QObject *findChild(QObject *object, const QString &name) const;

@@ -21,6 +21,18 @@ TestCase {
     readonly property var notPlaced: ["ApplicationWindow", "ButtonGroup", "Dialog", "Drawer", "Menu", "Popup",
                                       "ToolTip", "MobileTextActionsToolBar"]
 
+    // What a type needs to be made on its own: a tree row is given its place by its view, and
+    // Qt 6.4's selection rectangle crashes when it is disabled without a target.
+    readonly property var requiredProperties: ({
+        TreeViewDelegate: "treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; "
+                          + "current: false; selected: false; row: 0; model: ({ display: \"Row\" })",
+        SelectionRectangle: "target: TableView {}"
+    })
+
+    function source(type) {
+        return "import QtQuick\nimport QtQuick.Controls\n" + type + " { " + (requiredProperties[type] || "") + " }"
+    }
+
     Item {
         id: stage
         anchors.fill: parent
@@ -79,7 +91,7 @@ TestCase {
         Qt.styleHints.useHoverEffects = true // qmllint disable type
         stage.LayoutMirroring.enabled = data.rtl
         Tesra.Settings.colorScheme = data.scheme
-        const control = Qt.createQmlObject("import QtQuick.Controls\n" + data.type + " {}", stage)
+        const control = Qt.createQmlObject(source(data.type), stage)
         verify(control)
         exercise(control, data)
         control.destroy()
@@ -98,9 +110,35 @@ TestCase {
     }
 
     function placed(type) {
-        const control = createTemporaryQmlObject("import QtQuick.Controls\n" + type + " {}", stage)
+        const control = createTemporaryQmlObject(source(type), stage)
         verify(control)
         return control
+    }
+
+    function typeName(object) {
+        return String(object).split("(")[0]
+    }
+
+    function test_resolvesToTheStyle_data() {
+        return placedTypes_data()
+    }
+
+    // With the style selected, QtQuick.Controls gives the style's own document for each of
+    // its types (another style's document of the same name is another type).
+    function test_resolvesToTheStyle(data) {
+        const viaControls = placed(data.type)
+        const own = createTemporaryQmlObject(
+            source(data.type).replace("import QtQuick.Controls", "import org.orvik.coravel"), stage)
+        verify(own)
+        compare(typeName(viaControls), typeName(own))
+        // Basic's tree row reads its view without asking whether it has one.
+        if (data.type === "TreeViewDelegate") {
+            ignoreWarning(/Basic\/TreeViewDelegate\.qml:\d+: TypeError: Cannot read property 'alternatingRows' of null/)
+            ignoreWarning(/Basic\/TreeViewDelegate\.qml:\d+: TypeError: Cannot read property 'selectionBehavior' of null/)
+        }
+        const basic = createTemporaryQmlObject(
+            source(data.type).replace("import QtQuick.Controls", "import QtQuick.Controls.Basic"), stage)
+        verify(typeName(basic) !== typeName(own), typeName(basic) + " is the style's own type")
     }
 
     function iconLabelContent(control) {
