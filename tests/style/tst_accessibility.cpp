@@ -37,6 +37,18 @@ bool isSkipped(const QString &type)
     return skipped.contains(type);
 }
 
+// What a type needs to be made on its own: a tree row is given its place by its view, and Qt
+// 6.4's selection rectangle crashes when it is disabled without a target.
+QByteArray requiredProperties(const QString &type)
+{
+    if (type == QLatin1String("TreeViewDelegate"))
+        return "treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; current: false; "
+               "selected: false; row: 0; model: ({ display: \"Row\" })";
+    if (type == QLatin1String("SelectionRectangle"))
+        return "target: TableView {}";
+    return QByteArray();
+}
+
 // A name as a screen reader speaks it: no markup, and on a button (whose text may mark its
 // mnemonic) no mnemonic marker ("&&" is a literal "&").
 QString faultOfText(const QString &text, bool marksMnemonic)
@@ -72,10 +84,11 @@ void collectFaults(QAccessibleInterface *node, QStringList ancestorTexts, QStrin
     if (!node || depth > 12)
         return;
     // A bare AbstractButton draws no label of its own: whatever content an application gives it
-    // speaks for it.
-    const bool marksMnemonic = node->object() && node->object()->inherits("QQuickAbstractButton")
-        && node->object()->metaObject()->superClass()
-        && qstrcmp(node->object()->metaObject()->superClass()->className(), "QQuickAbstractButton") != 0;
+    // speaks for it. A tree row shows its model's text as it stands, markers and all.
+    QObject *object = node->object();
+    const bool marksMnemonic = object && object->inherits("QQuickAbstractButton")
+        && !object->inherits("QQuickTreeViewDelegate") && object->metaObject()->superClass()
+        && qstrcmp(object->metaObject()->superClass()->className(), "QQuickAbstractButton") != 0;
     for (QAccessible::Text which : { QAccessible::Name, QAccessible::Description, QAccessible::Value }) {
         const QString fault = faultOfText(node->text(which), marksMnemonic);
         if (!fault.isEmpty())
@@ -165,7 +178,8 @@ void AccessibilityTest::cleanTree()
         = fixture.show("import QtQuick\nimport QtQuick.Controls\nItem { width: 400; height: 300 }\n", QSize(400, 300));
     QVERIFY(root);
     QQmlComponent component(fixture.engine());
-    component.setData("import QtQuick\nimport QtQuick.Controls\n" + type.toUtf8() + " {}\n",
+    component.setData(
+        "import QtQuick\nimport QtQuick.Controls\n" + type.toUtf8() + " { " + requiredProperties(type) + " }\n",
         QUrl(QStringLiteral("file:///fixture.qml")));
     QObject *control = component.create();
     QVERIFY2(control, qPrintable(component.errorString()));
