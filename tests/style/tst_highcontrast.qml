@@ -130,6 +130,19 @@ TestCase {
         }
     }
     Component {
+        id: menuBar
+        MenuBar {
+            x: 20
+            y: 40
+            Menu {
+                title: "File"
+            }
+            Menu {
+                title: "Edit"
+            }
+        }
+    }
+    Component {
         id: itemDelegate
         ItemDelegate {
             x: 40
@@ -543,6 +556,26 @@ TestCase {
             checkTopEdge(image, item, "highlight")
         }
         control.close()
+    }
+
+    function test_menuBarItem_data() {
+        return rows([{ tag: "normal" }, { tag: "highlighted", highlighted: true }, { tag: "pressed", down: true },
+                     { tag: "hovered", hovered: true }])
+    }
+
+    function test_menuBarItem(data) {
+        prepare(data)
+        const control = show(menuBar)
+        const item = control.itemAt(0)
+        if (data.highlighted)
+            item.highlighted = true
+        if (data.down)
+            item.down = true
+        if (data.hovered)
+            hover(item)
+        const image = grab()
+        for (let i = 0; i < control.count; ++i)
+            checkText(image, control.itemAt(i).contentItem, 7, "item " + i)
     }
 
     function test_delegate_data() {
