@@ -152,6 +152,26 @@ TestCase {
         }
     }
 
+    Component {
+        id: tumbler
+        Tumbler {
+            x: 40
+            y: 20
+            model: 10
+            visibleItemCount: 5
+            currentIndex: 4
+        }
+    }
+    Component {
+        id: pageIndicator
+        PageIndicator {
+            x: 40
+            y: 40
+            count: 5
+            currentIndex: 2
+        }
+    }
+
     function init() {
         failOnWarning(/.*/)
         // Popups and indicators land at once.
@@ -595,5 +615,49 @@ TestCase {
         checkText(image, control.contentItem, control.enabled ? 7 : 4.5, "label")
         if (data.highlighted || data.hovered || data.down)
             checkTopEdge(image, control, "highlight")
+    }
+
+    function test_tumbler_data() {
+        return rows([{ tag: "enabled" }, { tag: "disabled", enabled: false }])
+    }
+
+    // Every text in view, also those towards the ends that fade.
+    function test_tumbler(data) {
+        prepare(data)
+        const control = show(tumbler, { enabled: data.enabled !== false })
+        const image = grab()
+        const a = area(control.contentItem)
+        const row = (a.bottom - a.y) / control.visibleItemCount
+        for (let i = 0; i < control.visibleItemCount; ++i) {
+            const band = { x: a.x, y: Math.round(a.y + row * i + 2), right: a.right,
+                           bottom: Math.round(a.y + row * (i + 1) - 2) }
+            const ground = groundOf(image, band)
+            const r = inkRatio(image, band, ground)
+            const least = control.enabled ? 7 : 4.5
+            verify(r >= least, "row " + i + " reads at " + r.toFixed(2) + ":1, below " + least + ":1")
+        }
+    }
+
+    function test_pageIndicator_data() {
+        return rows([{ tag: "enabled" }])
+    }
+
+    // Each dot, not only the current one, against the ground around it.
+    function test_pageIndicator(data) {
+        prepare(data)
+        const control = show(pageIndicator)
+        const image = grab()
+        let dots = 0
+        const children = control.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            const dot = children[i]
+            if (dot.width <= 0 || !dot.visible)
+                continue
+            const a = area(dot)
+            const y = Math.round((a.y + a.bottom) / 2)
+            checkEdge(image, a.x - 2, y, Math.round((a.x + a.right) / 2), y, "dot " + dots)
+            ++dots
+        }
+        compare(dots, control.count)
     }
 }
