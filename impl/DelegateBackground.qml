@@ -1,5 +1,5 @@
 import QtQuick
-import QtQml.Models
+import QtQml.Models // qmllint disable unused-imports
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
 
