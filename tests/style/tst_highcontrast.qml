@@ -172,6 +172,65 @@ TestCase {
         }
     }
 
+    Component {
+        id: comboBox
+        ComboBox {
+            x: 40
+            y: 40
+            model: ["First choice", "Second choice"]
+        }
+    }
+    Component {
+        id: spinBox
+        SpinBox {
+            x: 40
+            y: 40
+            value: 42
+        }
+    }
+    Component {
+        id: progressBar
+        ProgressBar {
+            x: 40
+            y: 40
+            width: 200
+            value: 0.5
+        }
+    }
+    Component {
+        id: dial
+        Dial {
+            x: 40
+            y: 20
+            value: 0.5
+        }
+    }
+    Component {
+        id: frame
+        Frame {
+            x: 40
+            y: 40
+            Label {
+                text: "Framed"
+            }
+        }
+    }
+    Component {
+        id: toolSeparator
+        ToolSeparator {
+            x: 40
+            y: 40
+        }
+    }
+    Component {
+        id: menuSeparator
+        MenuSeparator {
+            x: 40
+            y: 40
+            width: 200
+        }
+    }
+
     function init() {
         failOnWarning(/.*/)
         // Popups and indicators land at once.
@@ -659,5 +718,48 @@ TestCase {
             ++dots
         }
         compare(dots, control.count)
+    }
+
+    // Other everyday controls: their text, and the edge that shows their shape.
+    function test_others_data() {
+        return rows([{ tag: "combo box", component: comboBox, text: true },
+                     { tag: "combo box disabled", component: comboBox, text: true, enabled: false },
+                     { tag: "combo box focused", component: comboBox, text: true, focused: true },
+                     { tag: "spin box", component: spinBox, text: true },
+                     { tag: "spin box disabled", component: spinBox, text: true, enabled: false },
+                     { tag: "progress bar", component: progressBar },
+                     { tag: "dial", component: dial, edge: "top" },
+                     { tag: "frame", component: frame },
+                     { tag: "tool separator", component: toolSeparator, edge: "content" },
+                     { tag: "menu separator", component: menuSeparator, edge: "content" }])
+    }
+
+    function test_others(data) {
+        prepare(data)
+        const control = show(data.component, { enabled: data.enabled !== false })
+        if (data.focused) {
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(control.visualFocus)
+        }
+        const image = grab()
+        if (data.text)
+            checkText(image, control.contentItem, control.enabled ? 7 : 4.5, "text")
+        if (data.edge === "content") {
+            // A line: across it, from beside it.
+            const a = area(control.contentItem)
+            const vertical = a.bottom - a.y > a.right - a.x
+            const x = Math.round((a.x + a.right) / 2)
+            const y = Math.round((a.y + a.bottom) / 2)
+            if (vertical)
+                checkEdge(image, a.x - 3, y, a.right, y, "line")
+            else
+                checkEdge(image, x, a.y - 3, x, a.bottom, "line")
+        } else if (data.edge === "top") {
+            checkTopEdge(image, control.background, "outline")
+        } else {
+            checkLeftEdge(image, control.background, "outline")
+        }
+        if (data.focused)
+            checkFocusRing(image, control.background, "focus")
     }
 }
