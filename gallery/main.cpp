@@ -1,5 +1,5 @@
 // coravel-gallery: shows every control of the style. With a display it opens a window; without
-// one, or with --screenshots DIR, it renders every page in both colour schemes and both layout
+// one, or with --screenshots DIR, it renders every page in the four colour schemes and both layout
 // directions to PNG files and prints their paths.
 #include <QCommandLineParser>
 #include <QDir>
@@ -125,7 +125,7 @@ int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const 
     int failures = 0;
     for (int index = 0; index < pages.size(); ++index) {
         const QString title = pages.at(index).toMap().value(QStringLiteral("title")).toString();
-        for (const char *scheme : { "light", "dark" }) {
+        for (const char *scheme : { "light", "dark", "high-contrast", "high-contrast-dark" }) {
             for (bool rtl : { false, true }) {
                 QMetaObject::invokeMethod(
                     root, "showPage", Q_ARG(int, index), Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl));
@@ -171,7 +171,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Shows every control of the Coravel style."));
     parser.addHelpOption();
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-        QStringLiteral("Render every page, in both colour schemes and both layout "
+        QStringLiteral("Render every page, in the four colour schemes (light, dark and "
+                       "their high-contrast forms) and both layout "
                        "directions, to PNG files in <dir> and print their paths."),
         QStringLiteral("dir"));
     parser.addOption(screenshots);

@@ -52,5 +52,5 @@ Rectangle {
             }
         }
     }
-    opacity: __active ? (policy === T.ScrollBar.AsNeeded ? 0.75 : 1) : (policy === T.ScrollBar.AsNeeded ? 0 : 1)
+    opacity: __active ? (policy === T.ScrollBar.AsNeeded && !Impl.Theme.highContrast ? 0.75 : 1) : (policy === T.ScrollBar.AsNeeded ? 0 : 1)
 }

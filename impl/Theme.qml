@@ -7,6 +7,11 @@ import org.orvik.tesra as Tesra
 // The framework theme read here is the one attached to this singleton, so every caller in an
 // engine gets the same colours whatever colour set it has chosen for itself.
 QtObject {
+    // True in the framework's high-contrast schemes. One flag for every piece: where a piece
+    // draws a colour at a fixed opacity (focus ring bands, the scroll handle) it draws it opaque
+    // while this holds, and outlines mix more of the text colour in (see separatorColorHelper).
+    readonly property bool highContrast: Tesra.Settings.highContrast
+
     // Worked out once per change of scheme or of this singleton's colour set, not on every
     // call: the many outlines that read them would otherwise mix the colours each time.
     readonly property color __separatorColor: {
@@ -30,8 +35,12 @@ QtObject {
         return __buttonSeparatorColor
     }
 
-    // baseRatio of the way from bg to fg on a light background, half as far on a dark one.
+    // baseRatio of the way from bg to fg on a light background, half as far on a dark one. In
+    // high contrast, 0.6 of the way on either: an outline then stands at 3:1 or more against
+    // both backgrounds of the set.
     function separatorColorHelper(bg: color, fg: color, baseRatio: real): color {
+        if (highContrast)
+            return Tesra.ColorUtils.linearInterpolation(bg, fg, 0.6)
         if (Tesra.ColorUtils.brightnessForColor(bg) === Tesra.ColorUtils.Light)
             return Tesra.ColorUtils.linearInterpolation(bg, fg, baseRatio)
         return Tesra.ColorUtils.linearInterpolation(bg, fg, baseRatio / 2)

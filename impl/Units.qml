@@ -388,7 +388,7 @@ QtObject {
             color: "transparent"
             // Concentric with the item's corners.
             radius: holder.baseRadius > 0 ? holder.baseRadius + border.width : 0 // qmllint disable type
-            border.color: Qt.alpha(Tesra.Theme.focusColor, 0.42)
+            border.color: Qt.alpha(Tesra.Theme.focusColor, Impl.Theme.highContrast ? 1 : 0.42)
             border.width: Units.mediumBorder / 2
 
             Rectangle {
@@ -396,7 +396,7 @@ QtObject {
                 anchors.margins: -border.width
                 color: "transparent"
                 radius: innerRing.radius > 0 ? innerRing.radius + border.width : 0
-                border.color: Qt.alpha(Tesra.Theme.focusColor, 0.28)
+                border.color: Qt.alpha(Tesra.Theme.focusColor, Impl.Theme.highContrast ? 1 : 0.28)
                 border.width: innerRing.border.width
             }
         }

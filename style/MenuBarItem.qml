@@ -30,7 +30,9 @@ T.MenuBarItem {
     contentItem: Label {
         text: control.Tesra.MnemonicData.richTextLabel
         font: control.font
-        color: control.hovered && !control.pressed ? Tesra.Theme.highlightedTextColor : Tesra.Theme.textColor
+        // In high contrast the highlight is opaque, and the text on it is always the text for it.
+        color: (Impl.Theme.highContrast ? control.down || control.highlighted : control.hovered && !control.pressed)
+               ? Tesra.Theme.highlightedTextColor : Tesra.Theme.textColor
         elide: Text.ElideRight
         visible: control.text !== ""
         horizontalAlignment: Text.AlignHCenter
@@ -43,7 +45,7 @@ T.MenuBarItem {
         implicitWidth: 40
         implicitHeight: Tesra.Units.gridUnit + 2 * Tesra.Units.smallSpacing
         color: Tesra.Theme.highlightColor
-        opacity: control.down || control.highlighted ? 0.7 : 0
+        opacity: control.down || control.highlighted ? (Impl.Theme.highContrast ? 1 : 0.7) : 0
 
         Behavior on opacity {
             NumberAnimation {

@@ -25,7 +25,9 @@ T.PageIndicator {
         // The indicator's colours: a dot attaches no colour set of its own.
         color: control.Tesra.Theme.textColor // qmllint disable unqualified
         // The template tells the dot under the pointer by a context property, "pressed".
-        opacity: index === control.currentIndex ? 1 : pressed ? 0.67 : 0.33 // qmllint disable unqualified
+        // In high contrast the other dots stand at 3:1 against the ground too.
+        opacity: index === control.currentIndex ? 1 // qmllint disable unqualified
+                 : Impl.Theme.highContrast ? (pressed ? 0.8 : 0.6) : pressed ? 0.67 : 0.33 // qmllint disable unqualified
         Behavior on opacity {
             OpacityAnimator {
                 duration: Tesra.Units.shortDuration

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
+import org.orvik.coravel.impl as Impl
 
 // A spinning column of texts: the middle one opaque, the others fading towards the ends.
 T.Tumbler {
@@ -25,7 +26,9 @@ T.Tumbler {
         text: modelData
         color: control.visualFocus ? control.palette.highlight : control.palette.text
         font: control.font
+        // In high contrast the fade stops short of what would leave the text unreadable.
         opacity: 1.0 - Math.abs(T.Tumbler.displacement) / (control.visibleItemCount / 2)
+                 * (Impl.Theme.highContrast ? 0.2 : 1)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -43,6 +43,55 @@ const SetColors darkScheme[ColorSetCount] = {
     { "#e6e8eb", "#26292e", "#30343a", "#4f8ff0", "#6a9ff2", "#3a74d6", "#ffffff", "#8a9098", "#7fb0ff" },
 };
 
+// High contrast: text reads at 7:1 or more on both backgrounds of its set and on the highlight,
+// disabled text at 4.5:1, and the focus, hover and highlight colours stand at 3:1 or more
+// against both backgrounds, so that outlines and rings drawn in them are seen (the tests check
+// it). Text on a light ground in the first, on a dark ground in the second.
+const SetColors highContrastScheme[ColorSetCount] = {
+    { "#000000", "#ffffff", "#e6e6e6", "#0032a0", "#0032a0", "#0032a0", "#ffffff", "#545454", "#0032a0" },
+    { "#000000", "#ffffff", "#d6e0f5", "#0032a0", "#0032a0", "#0032a0", "#ffffff", "#545454", "#0032a0" },
+    { "#000000", "#ffffff", "#ececec", "#0032a0", "#0032a0", "#0032a0", "#ffffff", "#545454", "#0032a0" },
+    { "#ffffff", "#0032a0", "#00287f", "#ffffff", "#ffffff", "#ffffff", "#0032a0", "#d0dcf5", "#ffffff" },
+    { "#ffffff", "#000000", "#1c1c1c", "#9cc3ff", "#9cc3ff", "#9cc3ff", "#000000", "#b0b0b0", "#9cc3ff" },
+    { "#000000", "#f0f0f0", "#e0e0e0", "#0032a0", "#0032a0", "#0032a0", "#ffffff", "#4d4d4d", "#0032a0" },
+};
+
+const SetColors highContrastDarkScheme[ColorSetCount] = {
+    { "#ffffff", "#000000", "#1f1f1f", "#9cc3ff", "#9cc3ff", "#9cc3ff", "#000000", "#ababab", "#9cc3ff" },
+    { "#ffffff", "#0a0a0a", "#2a3550", "#9cc3ff", "#9cc3ff", "#9cc3ff", "#000000", "#ababab", "#9cc3ff" },
+    { "#ffffff", "#000000", "#171717", "#9cc3ff", "#9cc3ff", "#9cc3ff", "#000000", "#ababab", "#9cc3ff" },
+    { "#000000", "#9cc3ff", "#b5d3ff", "#000000", "#000000", "#000000", "#9cc3ff", "#26364f", "#000000" },
+    { "#000000", "#ffffff", "#e6e6e6", "#0032a0", "#0032a0", "#0032a0", "#ffffff", "#545454", "#0032a0" },
+    { "#ffffff", "#141414", "#242424", "#9cc3ff", "#9cc3ff", "#9cc3ff", "#000000", "#ababab", "#9cc3ff" },
+};
+
+// A scheme by name, and how far its disabled accents and highlighted text fade into the
+// background: the high-contrast schemes fade less, so that a disabled control's outline and
+// the text on a disabled highlight stay readable.
+struct Scheme
+{
+    const char *name;
+    const SetColors *sets;
+    qreal accentFade;
+    qreal highlightedTextFade;
+};
+
+const Scheme allSchemes[] = {
+    { "light", lightScheme, 0.5, 0.4 },
+    { "dark", darkScheme, 0.5, 0.4 },
+    { "high-contrast", highContrastScheme, 0.3, 0.15 },
+    { "high-contrast-dark", highContrastDarkScheme, 0.3, 0.15 },
+};
+
+const Scheme &schemeNamed(const QString &name)
+{
+    for (const Scheme &scheme : allSchemes) {
+        if (name == QLatin1String(scheme.name))
+            return scheme;
+    }
+    return allSchemes[0];
+}
+
 QColor mixed(const QColor &a, const QColor &b, qreal ratio)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * ratio, a.greenF() + (b.greenF() - a.greenF()) * ratio,
@@ -127,7 +176,10 @@ bool Palette::eventFilter(QObject *watched, QEvent *event)
 
 QStringList Palette::schemes()
 {
-    return { QStringLiteral("light"), QStringLiteral("dark") };
+    QStringList names;
+    for (const Scheme &scheme : allSchemes)
+        names.append(QLatin1String(scheme.name));
+    return names;
 }
 
 bool Palette::setScheme(const QString &name)
@@ -145,7 +197,8 @@ bool Palette::setScheme(const QString &name)
 void Palette::load(const QString &name)
 {
     d->scheme = name;
-    const SetColors *sets = name == QLatin1String("dark") ? darkScheme : lightScheme;
+    const Scheme &scheme = schemeNamed(name);
+    const SetColors *sets = scheme.sets;
     for (int set = 0; set < ColorSetCount; ++set) {
         const SetColors &s = sets[set];
         const char *names[int(Role::Count)] = { s.text, s.background, s.alternateBackground, s.focus, s.hover,
@@ -162,9 +215,10 @@ void Palette::load(const QString &name)
             disabled[role] = active[role];
         disabled[int(Role::Text)] = active[int(Role::DisabledText)];
         disabled[int(Role::Link)] = active[int(Role::DisabledText)];
-        disabled[int(Role::HighlightedText)] = mixed(active[int(Role::HighlightedText)], background, 0.4);
+        disabled[int(Role::HighlightedText)]
+            = mixed(active[int(Role::HighlightedText)], background, scheme.highlightedTextFade);
         for (Role accent : { Role::Focus, Role::Hover, Role::Highlight })
-            disabled[int(accent)] = mixed(active[int(accent)], background, 0.5);
+            disabled[int(accent)] = mixed(active[int(accent)], background, scheme.accentFade);
     }
 }
 

@@ -1,4 +1,5 @@
-// The colour schemes of the framework stand-in: one palette per colour set, light and dark.
+// The colour schemes of the framework stand-in: one palette per colour set, light and dark, and
+// a high-contrast light and dark.
 #pragma once
 
 #include <QColor>

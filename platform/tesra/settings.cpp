@@ -20,6 +20,8 @@ public:
     bool hasTransientTouchInput = false;
     bool isMobile = false;
     bool reducedMotion = false;
+    // Last value told, so that highContrastChanged fires only when it changes.
+    bool highContrast = false;
 };
 
 TesraSettings *TesraSettings::instance()
@@ -39,6 +41,13 @@ TesraSettings::TesraSettings()
     : d(std::make_unique<TesraSettingsPrivate>())
 {
     connect(Tesra::Palette::instance(), &Tesra::Palette::schemeChanged, this, &TesraSettings::colorSchemeChanged);
+    d->highContrast = highContrast();
+    connect(Tesra::Palette::instance(), &Tesra::Palette::schemeChanged, this, [this] {
+        if (highContrast() == d->highContrast)
+            return;
+        d->highContrast = !d->highContrast;
+        Q_EMIT highContrastChanged();
+    });
     reset();
 }
 
@@ -107,6 +116,11 @@ void TesraSettings::setReducedMotion(bool on)
 QString TesraSettings::colorScheme() const
 {
     return Tesra::Palette::instance()->scheme();
+}
+
+bool TesraSettings::highContrast() const
+{
+    return Tesra::Palette::instance()->scheme().startsWith(QLatin1String("high-contrast"));
 }
 
 void TesraSettings::setColorScheme(const QString &scheme)

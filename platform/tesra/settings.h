@@ -20,8 +20,11 @@ class TesraSettings : public QObject
     Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput WRITE setHasTransientTouchInput NOTIFY
             hasTransientTouchInputChanged FINAL)
     Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged FINAL)
-    // "light" or "dark"; the environment variable TESRA_COLOR_SCHEME picks the first one.
+    // "light", "dark", "high-contrast" or "high-contrast-dark"; the environment variable
+    // TESRA_COLOR_SCHEME picks the first one.
     Q_PROPERTY(QString colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged FINAL)
+    // True in the high-contrast schemes: pieces drawn in a translucent colour draw it opaque.
+    Q_PROPERTY(bool highContrast READ highContrast NOTIFY highContrastChanged FINAL)
     // Motion kept to what a transition must show: while on, the framework's durations read 0,
     // so every transition ends in the frame that starts it. TESRA_REDUCED_MOTION=1 turns it on.
     Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged FINAL)
@@ -41,6 +44,7 @@ public:
     void setIsMobile(bool on);
     QString colorScheme() const;
     void setColorScheme(const QString &scheme);
+    bool highContrast() const;
     bool reducedMotion() const;
     void setReducedMotion(bool on);
 
@@ -52,6 +56,7 @@ Q_SIGNALS:
     void hasTransientTouchInputChanged();
     void isMobileChanged();
     void colorSchemeChanged();
+    void highContrastChanged();
     void reducedMotionChanged();
 
 private:

@@ -69,6 +69,56 @@ private Q_SLOTS:
         QVERIFY(::contrast(disabledText, background) >= 2.0);
     }
 
+    void highContrast_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("colorSet");
+        const char *sets[] = { "Window", "Button", "View", "Selection", "Tooltip", "Header" };
+        for (const char *scheme : { "high-contrast", "high-contrast-dark" })
+            for (int set = 0; set < Tesra::ColorSetCount; ++set)
+                QTest::addRow("%s %s", scheme, sets[set]) << QString::fromLatin1(scheme) << set;
+    }
+
+    // Text at 7:1 on whatever it is drawn on, disabled text at 4.5:1, and the colours of
+    // outlines, rings and highlights at 3:1 against the backgrounds, enabled and disabled.
+    void highContrast()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(int, colorSet);
+        Palette *palette = Palette::instance();
+        QVERIFY(palette->setScheme(scheme));
+        QCOMPARE(palette->scheme(), scheme);
+        auto expect = [](const char *what, const QColor &a, const QColor &b, double least) {
+            const double ratio = ::contrast(a, b);
+            QVERIFY2(ratio >= least,
+                qPrintable(QStringLiteral("%1: %2 on %3 is %4:1, below %5:1")
+                               .arg(QLatin1String(what), a.name(), b.name())
+                               .arg(ratio, 0, 'f', 2)
+                               .arg(least)));
+        };
+        for (bool disabled : { false, true }) {
+            auto c = [&](Role role) { return palette->color(colorSet, role, disabled); };
+            const double text = disabled ? 4.5 : 7.0;
+            for (Role ground : { Role::Background, Role::AlternateBackground }) {
+                expect("text", c(Role::Text), c(ground), text);
+                expect("disabled text", palette->color(colorSet, Role::DisabledText, false), c(ground), 4.5);
+                for (Role accent : { Role::Focus, Role::Hover, Role::Highlight })
+                    expect("accent", c(accent), c(ground), 3.0);
+            }
+            expect("link", c(Role::Link), c(Role::Background), text);
+            expect("highlighted text", c(Role::HighlightedText), c(Role::Highlight), text);
+            if (disabled || colorSet == TesraTheme::Selection)
+                continue;
+            // A hovered row: the hover colour at 30 % over the background, text on it.
+            QColor hovered = c(Role::Hover);
+            const QColor background = c(Role::Background);
+            hovered = QColor::fromRgbF(background.redF() + (hovered.redF() - background.redF()) * 0.3,
+                background.greenF() + (hovered.greenF() - background.greenF()) * 0.3,
+                background.blueF() + (hovered.blueF() - background.blueF()) * 0.3);
+            expect("text on hover", c(Role::Text), hovered, 7.0);
+        }
+    }
+
     void schemes()
     {
         Palette *palette = Palette::instance();
@@ -85,6 +135,15 @@ private Q_SLOTS:
         QVERIFY(palette->setScheme(QStringLiteral("light")));
         QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
             TesraColorUtils::Light);
+        QVERIFY(Palette::schemes().contains(QStringLiteral("high-contrast")));
+        QVERIFY(Palette::schemes().contains(QStringLiteral("high-contrast-dark")));
+        QVERIFY(palette->setScheme(QStringLiteral("high-contrast")));
+        QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
+            TesraColorUtils::Light);
+        QVERIFY(palette->setScheme(QStringLiteral("high-contrast-dark")));
+        QCOMPARE(utils.brightnessForColor(palette->color(TesraTheme::Window, Role::Background, false)),
+            TesraColorUtils::Dark);
+        QCOMPARE(changed.size(), 4);
     }
 
     void qtPaletteFollowsTheScheme()
