@@ -14,11 +14,24 @@ ApplicationWindow {
     // The page is built afresh for each picture, so that every shot shows it as it starts in
     // that scheme and direction (pages open their popups on start in a headless run).
     function showPage(index: int, scheme: string, rtl: bool) {
+        showShot(index, scheme, rtl, "")
+    }
+
+    // A page that needs more than one picture names its views in a `shots` list of
+    // strings; the headless run takes a picture of each, and `shot` tells the page, as it
+    // starts, which one to show.
+    property string shot: ""
+    function showShot(index: int, scheme: string, rtl: bool, name: string) {
         pageLoader.active = false
         currentIndex = index
         Tesra.Settings.colorScheme = scheme
         rightToLeft = rtl
+        shot = name
         pageLoader.active = true
+    }
+    function shotsOfPage(): var {
+        const page = pageLoader.item
+        return page && page.shots !== undefined ? page.shots : []
     }
 
     width: 1100

@@ -6,11 +6,8 @@ import org.orvik.coravel.impl as Impl
 T.Button {
     id: control
 
-    // A button with a text is never narrower than five label icons, whatever it shows.
     implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      text !== "" ? Math.max(implicitContentWidth + leftPadding + rightPadding,
-                                                             Tesra.Units.iconSizes.sizeForLabels * 5)
-                                                  : implicitContentWidth + leftPadding + rightPadding,
+                                      implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
@@ -43,6 +40,11 @@ T.Button {
 
     background: Impl.ButtonBackground {
         control: control
+        // A button with a text is never narrower than five label icons, whatever it shows. As
+        // Qt's styles do, the minimum is the background's width, so that what must be narrower
+        // can give it up first: a crowded button box, or a path bar that sets it.
+        implicitWidth: control.text !== "" ? Math.max(implicitHeight, Tesra.Units.iconSizes.sizeForLabels * 5)
+                                           : implicitHeight
     }
 
     // Containers such as the framework's tool bars may have set other values before completion.

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QWindow>
@@ -171,6 +173,10 @@ void Palette::applyToApplication() const
             continue;
         const QList<QQuickPopup *> popups = QQuickOverlayPrivate::get(overlay)->allPopups;
         for (QQuickPopup *popup : popups) {
+            // One whose document is being torn down has nothing left to show, and its bindings
+            // would only find their objects gone.
+            if (QQmlContext *context = qmlContext(popup); context && !context->isValid())
+                continue;
             QQuickPopupPrivate *d = QQuickPopupPrivate::get(popup);
             d->inheritPalette(d->parentPalette(palette));
             // Nor does a popup pass its own change on to its items.
