@@ -38,13 +38,9 @@ T.Button {
         text: control.Tesra.MnemonicData.richTextLabel
     }
 
+    // The background holds the minimum width of a button with a text.
     background: Impl.ButtonBackground {
         control: control
-        // A button with a text is never narrower than five label icons, whatever it shows. As
-        // Qt's styles do, the minimum is the background's width, so that what must be narrower
-        // can give it up first: a crowded button box, or a path bar that sets it.
-        implicitWidth: control.text !== "" ? Math.max(implicitHeight, Tesra.Units.iconSizes.sizeForLabels * 5)
-                                           : implicitHeight
     }
 
     // Containers such as the framework's tool bars may have set other values before completion.

@@ -239,8 +239,11 @@ QPalette Palette::qtPalette() const
         const QColor currentRow = blended(light, highlight, 0.15);
         const QColor pressedRow = blended(midlight, highlight, 0.15);
         palette.setColor(group, QPalette::WindowText, readable(c(WindowSet, Role::Text), { window, light }));
-        palette.setColor(
-            group, QPalette::Text, readable(c(ViewSet, Role::Text), { base, alternateBase, light, midlight }));
+        // Rows of Qt's file lists put text on Light and, pressed, on Midlight; a disabled list
+        // has no marked or pressed rows.
+        palette.setColor(group, QPalette::Text,
+            disabled ? readable(c(ViewSet, Role::Text), { base, alternateBase })
+                     : readable(c(ViewSet, Role::Text), { base, alternateBase, light, midlight }));
         palette.setColor(group, QPalette::PlaceholderText, readable(c(ViewSet, Role::DisabledText), { base }));
         palette.setColor(group, QPalette::ButtonText, readable(c(ButtonSet, Role::Text), { button }));
         palette.setColor(group, QPalette::BrightText, readable(c(SelectionSet, Role::Text), { darkShade, shadow }));

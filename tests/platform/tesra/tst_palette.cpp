@@ -163,6 +163,10 @@ private Q_SLOTS:
             { "LinkVisited on Base", c(QPalette::LinkVisited), c(QPalette::Base) },
         };
         for (const auto &pair : pairs) {
+            // A disabled list has no marked or pressed rows.
+            if (g == QPalette::Disabled && pair.text == c(QPalette::Text)
+                && (pair.background == c(QPalette::Light) || pair.background == c(QPalette::Midlight)))
+                continue;
             const double ratio = ::contrast(pair.text, pair.background);
             QVERIFY2(ratio >= 4.5,
                 qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
