@@ -30,9 +30,12 @@ ApplicationWindow {
         pageLoader.active = true
     }
     function shotsOfPage(): var {
-        const page = pageLoader.item
-        return page && page.shots !== undefined ? page.shots : []
+        return pageShots
     }
+    // Only some pages have shots.
+    // qmllint disable
+    readonly property var pageShots: pageLoader.item && pageLoader.item.shots !== undefined ? pageLoader.item.shots : []
+    // qmllint enable
 
     width: 1100
     height: 760

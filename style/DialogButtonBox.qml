@@ -67,7 +67,7 @@ T.DialogButtonBox {
 
     // What a button needs for its content, paddings and indicator, without a minimum width.
     function __naturalButtonWidth(item: Item): real {
-        const button = item as T.Control
+        const button = item as T.AbstractButton
         if (!button)
             return item.implicitWidth
         return Math.min(item.implicitWidth,

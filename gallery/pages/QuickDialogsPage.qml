@@ -67,7 +67,7 @@ Item {
         text: "The document has been modified."
         informativeText: "Do you want to save your changes?"
         detailedText: "Three paragraphs were added and one image was moved since the last save."
-        buttons: MessageDialog.Save | MessageDialog.Discard | MessageDialog.Cancel
+        buttons: Dialog.Save | Dialog.Discard | Dialog.Cancel
     }
     FontDialog {
         id: fontDialog

@@ -69,11 +69,9 @@ Item {
             Button {
                 id: first
                 text: "Keep both"
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
             Button {
                 text: "Cancel"
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
     }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Templates as T
 import QtTest
@@ -35,7 +34,7 @@ Item {
             text: "The document has been modified."
             informativeText: "Do you want to save your changes?"
             detailedText: "Three paragraphs were added and one image was moved."
-            buttons: MessageDialog.Save | MessageDialog.Discard | MessageDialog.Cancel
+            buttons: T.Dialog.Save | T.Dialog.Discard | T.Dialog.Cancel
         }
     }
     Component {
