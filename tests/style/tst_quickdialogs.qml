@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Dialogs
+import Qt.labs.folderlistmodel
 import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
@@ -140,8 +141,19 @@ Item {
             dialog.parentWindow = root.Window.window
             dialog.open()
             tryVerify(() => openPopupItem() !== null && openPopupItem().opacity === 1)
+            const popupItem = openPopupItem()
+            // The file lists fill from the file system on their own time, and may start over.
+            for (const name of ["fileDialogListView", "folderDialogListView"]) {
+                const list = findByName(popupItem, name)
+                if (list) {
+                    tryVerify(() => (list.model as FolderListModel).status === FolderListModel.Ready
+                                    && list.count > 0 && list.currentItem !== null)
+                    wait(50)
+                    tryVerify(() => (list.model as FolderListModel).status === FolderListModel.Ready)
+                }
+            }
             waitForRendering(root)
-            return openPopupItem()
+            return popupItem
         }
 
         function test_wholeAndReadable_data() {
