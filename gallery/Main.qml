@@ -14,12 +14,28 @@ ApplicationWindow {
     // The page is built afresh for each picture, so that every shot shows it as it starts in
     // that scheme and direction (pages open their popups on start in a headless run).
     function showPage(index: int, scheme: string, rtl: bool) {
+        showShot(index, scheme, rtl, "")
+    }
+
+    // A page that needs more than one picture names its views in a `shots` list of
+    // strings; the headless run takes a picture of each, and `shot` tells the page, as it
+    // starts, which one to show.
+    property string shot: ""
+    function showShot(index: int, scheme: string, rtl: bool, name: string) {
         pageLoader.active = false
         currentIndex = index
         Tesra.Settings.colorScheme = scheme
         rightToLeft = rtl
+        shot = name
         pageLoader.active = true
     }
+    function shotsOfPage(): var {
+        return pageShots
+    }
+    // Only some pages have shots.
+    // qmllint disable
+    readonly property var pageShots: pageLoader.item && pageLoader.item.shots !== undefined ? pageLoader.item.shots : []
+    // qmllint enable
 
     // The framework's scheme for the two switches of the tool bar.
     function schemeName(dark: bool, highContrast: bool): string {

@@ -131,17 +131,34 @@ int writeScreenshots(QQmlApplicationEngine &engine, QQuickWindow *window, const 
                     root, "showPage", Q_ARG(int, index), Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl));
                 playPointerGestures(window);
                 letPageSettle(settleMs);
-                const QImage image = window->grabWindow();
-                const QString file = QDir(directory).filePath(
-                    QStringLiteral("%1-%2-%3.png")
-                        .arg(title.toLower().replace(QLatin1Char(' '), QLatin1Char('-')), QString::fromLatin1(scheme),
-                            rtl ? QStringLiteral("rtl") : QStringLiteral("ltr")));
-                if (image.isNull() || !image.save(file)) {
-                    fail(QStringLiteral("could not write %1").arg(file));
-                    ++failures;
-                    continue;
+                // A page with several views (one dialog at a time, say) gets a picture of each.
+                QVariant shotsOfPage;
+                QMetaObject::invokeMethod(root, "shotsOfPage", Q_RETURN_ARG(QVariant, shotsOfPage));
+                QStringList shots = shotsOfPage.toStringList();
+                const bool oneShot = shots.isEmpty();
+                if (oneShot)
+                    shots.append(QString());
+                for (const QString &shot : std::as_const(shots)) {
+                    if (!oneShot) {
+                        QMetaObject::invokeMethod(root, "showShot", Q_ARG(int, index),
+                            Q_ARG(QString, QString::fromLatin1(scheme)), Q_ARG(bool, rtl), Q_ARG(QString, shot));
+                        letPageSettle(settleMs);
+                    }
+                    const QImage image = window->grabWindow();
+                    QString name = title.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+                    if (!oneShot)
+                        name += QLatin1Char('-') + shot;
+                    const QString file
+                        = QDir(directory).filePath(QStringLiteral("%1-%2-%3.png")
+                                                       .arg(name, QString::fromLatin1(scheme),
+                                                           rtl ? QStringLiteral("rtl") : QStringLiteral("ltr")));
+                    if (image.isNull() || !image.save(file)) {
+                        fail(QStringLiteral("could not write %1").arg(file));
+                        ++failures;
+                        continue;
+                    }
+                    std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(file)));
                 }
-                std::printf("%s\n", qPrintable(QDir::current().absoluteFilePath(file)));
             }
         }
     }

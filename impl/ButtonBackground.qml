@@ -61,7 +61,12 @@ Tesra.ShadowedRectangle {
     corners.bottomRightRadius: rightRadius
 
     implicitHeight: Impl.Units.mediumControlHeight
-    implicitWidth: implicitHeight
+    // A push button with a text is never narrower than five label icons, whatever it shows.
+    // As in Qt's styles, that minimum is the background's width, so that a place short of room
+    // can give it up first (Qt's file dialogs' path bar sets it lower). Tool, round and delay
+    // buttons have none.
+    implicitWidth: control.text !== "" && (control as T.Button) && !(control as T.ToolButton) && !(control as T.RoundButton)
+                   ? Math.max(implicitHeight, Tesra.Units.iconSizes.sizeForLabels * 5) : implicitHeight
 
     visible: !__flat || __editable || control.down || control.checked || __highlighted || control.visualFocus
         || control.hovered

@@ -6,11 +6,8 @@ import org.orvik.coravel.impl as Impl
 T.Button {
     id: control
 
-    // A button with a text is never narrower than five label icons, whatever it shows.
     implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      text !== "" ? Math.max(implicitContentWidth + leftPadding + rightPadding,
-                                                             Tesra.Units.iconSizes.sizeForLabels * 5)
-                                                  : implicitContentWidth + leftPadding + rightPadding,
+                                      implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
@@ -42,6 +39,7 @@ T.Button {
         text: control.Tesra.MnemonicData.richTextLabel
     }
 
+    // The background holds the minimum width of a button with a text.
     background: Impl.ButtonBackground {
         control: control
     }

@@ -11,22 +11,33 @@ T.DialogButtonBox {
     // The children of a popup are children of Qt's internal popup item.
     property bool __isInPopup: parent ? parent.toString().indexOf("QQuickPopupItem") !== -1 : false
 
+    // What the buttons ask for side by side, and what their contents need without the minimum
+    // widths, both with the spacings between them. Counted here, because the template recounts
+    // its own content width only when a button comes or goes or changes its implicit width,
+    // not when the spacing changes (so buttons declared inside the box miss a spacing).
+    readonly property real __askedWidth: __buttonsWidth(false)
+    readonly property real __naturalWidth: __buttonsWidth(true)
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
+                            __askedWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
+    // The list of buttons is never wider than the box: when the room is short, the buttons
+    // shrink (below) rather than run over the box's edge and what lies beside it.
+    contentWidth: Math.min(__askedWidth, availableWidth)
 
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
     alignment: Qt.AlignRight
 
     // The template creates the buttons itself and knows their box by the attached property.
-    // Each button takes at most its share of the width left after the spacings between them.
+    // Each button is as wide as it asks while all fit. When the room is short, the buttons first
+    // give up their minimum widths, each in proportion to how much of one it has; only when
+    // not even their contents fit do they share the room equally and elide their texts.
     delegate: Button {
         readonly property T.DialogButtonBox __box: T.DialogButtonBox.buttonBox
 
-        width: __box ? Math.round(Math.min(implicitWidth, (__box.availableWidth - __box.spacing * (__box.count - 1)) / __box.count))
-                     : implicitWidth
+        width: __box ? (__box as DialogButtonBox).__buttonWidth(this) : implicitWidth
         Tesra.MnemonicData.controlType: Tesra.MnemonicData.DialogButton
     }
 
@@ -52,6 +63,37 @@ T.DialogButtonBox {
         // Room for buttons, combo boxes and text fields with a little space around them.
         implicitHeight: Impl.Units.mediumControlHeight + Tesra.Units.smallSpacing * 2
         color: control.__isInPopup ? "transparent" : Tesra.Theme.backgroundColor
+    }
+
+    // What a button needs for its content, paddings and indicator, without a minimum width.
+    function __naturalButtonWidth(item: Item): real {
+        const button = item as T.AbstractButton
+        if (!button)
+            return item.implicitWidth
+        return Math.min(item.implicitWidth,
+                        Math.max(button.implicitContentWidth, button.implicitIndicatorWidth)
+                        + button.leftPadding + button.rightPadding)
+    }
+
+    function __buttonsWidth(natural: bool): real {
+        const items = contentChildren
+        let total = spacing * Math.max(0, items.length - 1)
+        for (let i = 0; i < items.length; ++i)
+            total += natural ? __naturalButtonWidth(items[i]) : items[i].implicitWidth
+        return total
+    }
+
+    function __buttonWidth(button: Item): real {
+        const room = availableWidth
+        if (__askedWidth <= room)
+            return button.implicitWidth
+        const natural = __naturalButtonWidth(button)
+        if (__naturalWidth <= room) {
+            return Math.floor(natural + (button.implicitWidth - natural) * (room - __naturalWidth)
+                              / (__askedWidth - __naturalWidth))
+        }
+        const share = (room - spacing * Math.max(0, count - 1)) / Math.max(1, count)
+        return Math.max(0, Math.floor(Math.min(natural, share)))
     }
 
     // The template recreates every standard button on each change, so the icons go on each time.

@@ -4,7 +4,24 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QWindow>
+
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickpalette_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
+#include <QtQuickTemplates2/private/qquickoverlay_p_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p_p.h>
+#include <QtQuickTemplates2/private/qquicktheme_p.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace Tesra {
 
@@ -98,6 +115,48 @@ QColor mixed(const QColor &a, const QColor &b, qreal ratio)
         a.blueF() + (b.blueF() - a.blueF()) * ratio, a.alphaF() + (b.alphaF() - a.alphaF()) * ratio);
 }
 
+// Qt's Color.blend: the share `ratio` of b over a.
+QColor blended(const QColor &a, const QColor &b, qreal ratio)
+{
+    return mixed(a, b, ratio);
+}
+
+qreal relativeLuminance(const QColor &color)
+{
+    auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = relativeLuminance(a);
+    const qreal lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour itself when it reads at 4.5:1 on every background, else the nearest colour
+// towards black or white (away from the first background) that does.
+QColor readable(const QColor &text, std::initializer_list<QColor> backgrounds)
+{
+    auto worst = [&backgrounds](const QColor &color) {
+        qreal lowest = 21;
+        for (const QColor &background : backgrounds)
+            lowest = std::min(lowest, contrast(color, background));
+        return lowest;
+    };
+    if (worst(text) >= 4.5)
+        return text;
+    const QColor first = *backgrounds.begin();
+    const QColor target
+        = contrast(Qt::black, first) > contrast(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const QColor candidate = mixed(text, target, step / 20.0);
+        if (worst(candidate) >= 4.5)
+            return candidate;
+    }
+    return target;
+}
+
 } // namespace
 
 Palette *Palette::instance()
@@ -134,37 +193,122 @@ Palette::Palette()
 void Palette::applyToApplication() const
 {
     // A platform integration hands its scheme to Qt as well, so that what reads Qt's palette
-    // (the delay button's fill, say, or plain Qt Quick items) matches the colour sets.
+    // (Qt Quick Dialogs, the delay button's fill, plain Qt Quick items) matches the colour sets.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
-    enum { WindowSet, ButtonSet, ViewSet, SelectionSet, TooltipSet };
-    auto c = [this](int set, Role role, bool disabled = false) { return color(set, role, disabled); };
-    QPalette palette;
-    for (bool disabled : { false, true }) {
-        const QPalette::ColorGroup group = disabled ? QPalette::Disabled : QPalette::Active;
-        palette.setColor(group, QPalette::Window, c(WindowSet, Role::Background, disabled));
-        palette.setColor(group, QPalette::WindowText, c(WindowSet, Role::Text, disabled));
-        palette.setColor(group, QPalette::Base, c(ViewSet, Role::Background, disabled));
-        palette.setColor(group, QPalette::AlternateBase, c(ViewSet, Role::AlternateBackground, disabled));
-        palette.setColor(group, QPalette::Text, c(ViewSet, Role::Text, disabled));
-        palette.setColor(group, QPalette::PlaceholderText, c(ViewSet, Role::DisabledText, disabled));
-        palette.setColor(group, QPalette::Button, c(ButtonSet, Role::Background, disabled));
-        palette.setColor(group, QPalette::ButtonText, c(ButtonSet, Role::Text, disabled));
-        palette.setColor(group, QPalette::Highlight, c(WindowSet, Role::Highlight, disabled));
-        palette.setColor(group, QPalette::HighlightedText, c(WindowSet, Role::HighlightedText, disabled));
-        palette.setColor(group, QPalette::ToolTipBase, c(TooltipSet, Role::Background, disabled));
-        palette.setColor(group, QPalette::ToolTipText, c(TooltipSet, Role::Text, disabled));
-        palette.setColor(group, QPalette::Link, c(WindowSet, Role::Link, disabled));
-        palette.setColor(group, QPalette::BrightText, c(SelectionSet, Role::Text, disabled));
-        if (!disabled) {
-            for (QPalette::ColorRole role : { QPalette::Window, QPalette::WindowText, QPalette::Base,
-                     QPalette::AlternateBase, QPalette::Text, QPalette::PlaceholderText, QPalette::Button,
-                     QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText, QPalette::ToolTipBase,
-                     QPalette::ToolTipText, QPalette::Link, QPalette::BrightText })
-                palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    const QPalette palette = qtPalette();
+    QGuiApplication::setPalette(palette);
+
+    // Qt Quick 6.4 copies the palette into its theme and into each window when they are made,
+    // and never looks at the application's palette again: both are handed the new one here.
+    // What an item sets itself (a dialog's `palette.window: palette.light`) stays, and every
+    // binding on a palette role is told of the change.
+    if (QQuickTheme *theme = QQuickTheme::instance()) {
+        for (int scope = QQuickTheme::System; scope <= QQuickTheme::Tumbler; ++scope)
+            theme->setPalette(QQuickTheme::Scope(scope), palette);
+    }
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (QWindow *window : windows) {
+        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+        if (!quickWindow)
+            continue;
+        QQuickWindowPrivate::get(quickWindow)->inheritPalette(palette);
+        // Popups keep a palette of their own, which the items' walk above does not reach,
+        // closed ones (a Qt Quick dialog made once and opened again) least of all. The window's
+        // overlay knows every popup placed in the window, open or not.
+        // (Asking the overlay for it would make one in a window that has none.)
+        auto *overlay = quickWindow->property("_q_QQuickOverlay").value<QQuickOverlay *>();
+        if (!overlay)
+            continue;
+        const QList<QQuickPopup *> popups = QQuickOverlayPrivate::get(overlay)->allPopups;
+        for (QQuickPopup *popup : popups) {
+            // One whose document is being torn down has nothing left to show, and its bindings
+            // would only find their objects gone.
+            if (QQmlContext *context = qmlContext(popup); context && !context->isValid())
+                continue;
+            QQuickPopupPrivate *d = QQuickPopupPrivate::get(popup);
+            d->inheritPalette(d->parentPalette(palette));
+            // Nor does a popup pass its own change on to its items.
+            const QPalette popupPalette = d->providesPalette() ? d->palette()->toQPalette() : d->parentPalette(palette);
+            const QList<QQuickItem *> items = popup->popupItem()->childItems();
+            for (QQuickItem *item : items)
+                QQuickItemPrivate::get(item)->inheritPalette(popupPalette);
         }
     }
-    QGuiApplication::setPalette(palette);
+}
+
+QPalette Palette::qtPalette() const
+{
+    enum { WindowSet, ButtonSet, ViewSet, SelectionSet, TooltipSet };
+    const bool dark = d->scheme == QLatin1String("dark");
+    QPalette palette;
+    for (bool disabled : { false, true }) {
+        auto c = [this, disabled](int set, Role role) { return color(set, role, disabled); };
+        const QPalette::ColorGroup group = disabled ? QPalette::Disabled : QPalette::Active;
+
+        // Backgrounds. Disabled items keep them; only their text and accents fade.
+        const QColor window = color(WindowSet, Role::Background, false);
+        const QColor base = color(ViewSet, Role::Background, false);
+        const QColor alternateBase = color(ViewSet, Role::AlternateBackground, false);
+        const QColor button = color(ButtonSet, Role::Background, false);
+        const QColor buttonText = color(ButtonSet, Role::Text, false);
+        const QColor toolTipBase = color(TooltipSet, Role::Background, false);
+        // Qt's own components draw headers, footers and list rows on Light: it is the window's
+        // colour, so that they read as part of the window and its text reads on them.
+        const QColor light = window;
+        // The bevel shades step from the button colour towards its text; Dark is the one that
+        // bright text is drawn on, so in the dark scheme it goes below the button colour.
+        const QColor midlight = mixed(button, buttonText, 0.2);
+        const QColor mid = mixed(button, buttonText, 0.3);
+        const QColor darkShade = dark ? mixed(button, Qt::black, 0.5) : mixed(button, buttonText, 0.65);
+        const QColor shadow = Qt::black;
+        // Qt marks a current row with Highlight and also with a 15 % blend of Highlight into
+        // Light (Midlight while pressed; Qt Quick Dialogs' file lists), and draws HighlightedText
+        // on all three. In the light scheme that calls for dark text on a lighter accent than
+        // the selection colour set's, which is the Window set's hover colour.
+        const QColor highlight = dark ? c(WindowSet, Role::Highlight) : c(WindowSet, Role::Hover);
+        const QColor highlightedText = dark ? c(WindowSet, Role::HighlightedText) : c(WindowSet, Role::Text);
+        const QColor link = c(WindowSet, Role::Link);
+        const QColor linkVisited
+            = disabled ? c(WindowSet, Role::DisabledText) : QColor(QLatin1String(dark ? "#c39bff" : "#7b3fb5"));
+
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::AlternateBase, alternateBase);
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::ToolTipBase, toolTipBase);
+        palette.setColor(group, QPalette::Light, light);
+        palette.setColor(group, QPalette::Midlight, midlight);
+        palette.setColor(group, QPalette::Mid, mid);
+        palette.setColor(group, QPalette::Dark, darkShade);
+        palette.setColor(group, QPalette::Shadow, shadow);
+        palette.setColor(group, QPalette::Highlight, highlight);
+
+        // Each text role on every background Qt draws it on, at a contrast of 4.5:1 or more.
+        const QColor currentRow = blended(light, highlight, 0.15);
+        const QColor pressedRow = blended(midlight, highlight, 0.15);
+        palette.setColor(group, QPalette::WindowText, readable(c(WindowSet, Role::Text), { window, light }));
+        // Rows of Qt's file lists put text on Light and, pressed, on Midlight; a disabled list
+        // has no marked or pressed rows.
+        palette.setColor(group, QPalette::Text,
+            disabled ? readable(c(ViewSet, Role::Text), { base, alternateBase })
+                     : readable(c(ViewSet, Role::Text), { base, alternateBase, light, midlight }));
+        palette.setColor(group, QPalette::PlaceholderText, readable(c(ViewSet, Role::DisabledText), { base }));
+        palette.setColor(group, QPalette::ButtonText, readable(c(ButtonSet, Role::Text), { button }));
+        palette.setColor(group, QPalette::BrightText, readable(c(SelectionSet, Role::Text), { darkShade, shadow }));
+        palette.setColor(
+            group, QPalette::HighlightedText, readable(highlightedText, { highlight, currentRow, pressedRow }));
+        palette.setColor(group, QPalette::ToolTipText, readable(c(TooltipSet, Role::Text), { toolTipBase }));
+        palette.setColor(group, QPalette::Link, readable(link, { window, base }));
+        palette.setColor(group, QPalette::LinkVisited, readable(linkVisited, { window, base }));
+    }
+    // An inactive window looks like an active one.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = QPalette::ColorRole(role);
+        if (colorRole != QPalette::NoRole)
+            palette.setColor(QPalette::Inactive, colorRole, palette.color(QPalette::Active, colorRole));
+    }
+    return palette;
 }
 
 bool Palette::eventFilter(QObject *watched, QEvent *event)

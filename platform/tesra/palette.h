@@ -9,6 +9,7 @@
 #include <memory>
 
 class QEvent;
+class QPalette;
 
 namespace Tesra {
 
@@ -57,6 +58,8 @@ private:
     Palette();
     ~Palette() override;
     void load(const QString &name);
+    // Qt's palette for the scheme: every role in every group, from the colour sets.
+    QPalette qtPalette() const;
     void applyToApplication() const;
 
     std::unique_ptr<PalettePrivate> d;

@@ -129,6 +129,17 @@ TestCase {
                                                  control.implicitContentHeight + control.topPadding + control.bottomPadding))
     }
 
+    // The minimum is the background's width: what sets that lower (Qt's file dialogs' path bar
+    // does) gets a narrower button, never narrower than its content.
+    function test_minimumIsTheBackgrounds() {
+        const control = createTemporaryObject(buttonComponent, canvas, { text: "usr" })
+        compare(control.implicitWidth, 16 * 5)
+        compare(control.background.implicitWidth, 16 * 5)
+        control.background.implicitWidth = 40
+        compare(control.implicitWidth, Math.max(40, contentTerm(control)))
+        verify(control.implicitWidth < 16 * 5)
+    }
+
     function test_minimumFollowsTheLabelIconSize() {
         const button = createTemporaryObject(buttonComponent, canvas, { text: "OK" })
         Tesra.Units.iconSizes.sizeForLabels = 24

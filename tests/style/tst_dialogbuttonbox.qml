@@ -61,6 +61,29 @@ Item {
         }
     }
 
+    // Buttons declared inside the box, as Qt's message dialogs and applications write them.
+    Component {
+        id: childrenBoxComponent
+        DialogButtonBox {
+            property alias first: first
+            Button {
+                id: first
+                text: "Keep both"
+            }
+            Button {
+                text: "Cancel"
+            }
+        }
+    }
+
+    Component {
+        id: narrowDialogComponent
+        Dialog {
+            width: 300
+            standardButtons: Dialog.Ok | Dialog.Cancel
+        }
+    }
+
     TestCase {
         name: "DialogButtonBox"
         when: windowShown
@@ -221,6 +244,76 @@ Item {
             compare(accepted.count, 1)
             mouseClick(box.standardButton(Dialog.Cancel))
             compare(rejected.count, 1)
+        }
+
+        // The box asks for its buttons and every spacing between them, whenever either changes.
+        function test_declaredButtonsAndSpacing() {
+            const box = createTemporaryObject(childrenBoxComponent, root)
+            waitForRendering(box)
+            compare(box.count, 2)
+            const asked = () => box.itemAt(0).implicitWidth + box.itemAt(1).implicitWidth + box.spacing
+                                + box.leftPadding + box.rightPadding
+            compare(box.implicitWidth, asked())
+            box.spacing = 20
+            compare(box.implicitWidth, asked())
+            // Laid out at that width, the last button ends at the end padding.
+            box.width = box.implicitWidth
+            waitForRendering(box)
+            const last = box.itemAt(1).mapToItem(box, 0, 0)
+            const first = box.itemAt(0).mapToItem(box, 0, 0)
+            verify(Math.max(first.x + box.itemAt(0).width, last.x + box.itemAt(1).width) <= box.width - box.rightPadding + 0.5)
+            verify(Math.min(first.x, last.x) >= box.leftPadding - 0.5)
+        }
+
+        // Short of room, buttons first give up their minimum width and keep their texts whole;
+        // only when even their contents do not fit do they elide, and they never leave the box.
+        function test_shortOfRoom() {
+            const box = createTemporaryObject(boxComponent, root, { standardButtons: Dialog.Ok | Dialog.Cancel })
+            waitForRendering(box)
+            const natural = b => Math.max(b.implicitContentWidth, b.implicitIndicatorWidth) + b.leftPadding + b.rightPadding
+            const ok = box.standardButton(Dialog.Ok)
+            const cancel = box.standardButton(Dialog.Cancel)
+            // "OK" is narrower than its minimum width: there is something to give up.
+            verify(natural(ok) < ok.implicitWidth)
+            const asked = ok.implicitWidth + cancel.implicitWidth + box.spacing
+            const naturalWidth = natural(ok) + natural(cancel) + box.spacing
+            box.width = Math.ceil((asked + naturalWidth) / 2) + box.leftPadding + box.rightPadding
+            waitForRendering(box)
+            for (const button of [ok, cancel]) {
+                verify(button.width >= natural(button), "whole text: " + button.width + " for " + natural(button))
+                const parts = button.contentItem.children
+                for (let i = 0; i < parts.length; ++i)
+                    verify(parts[i].truncated !== true, button.text + " elided")
+            }
+            verify(ok.width + cancel.width + box.spacing <= box.availableWidth)
+            verify(ok.width < ok.implicitWidth)
+            // Below what the contents need: the buttons share the room, still inside the box.
+            box.width = naturalWidth / 2
+            waitForRendering(box)
+            verify(ok.width + cancel.width + box.spacing <= box.availableWidth + 0.5)
+            for (const button of [ok, cancel]) {
+                const at = button.mapToItem(box, 0, 0)
+                verify(at.x >= box.leftPadding - 0.5 && at.x + button.width <= box.width - box.rightPadding + 0.5)
+            }
+        }
+
+        // A button whose text grows while its dialog is open stays inside a dialog of fixed width,
+        // and so does the button beside it.
+        function test_textGrowsInOpenDialog() {
+            const dialog = createTemporaryObject(narrowDialogComponent, root)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const box = dialog.footer
+            const ok = box.standardButton(Dialog.Ok)
+            const cancel = box.standardButton(Dialog.Cancel)
+            ok.text = "Overwrite every file in the folder"
+            waitForRendering(box)
+            for (const button of [ok, cancel]) {
+                const at = button.mapToItem(box, 0, 0)
+                verify(at.x >= box.leftPadding - 0.5, button.text + " starts at " + at.x)
+                verify(at.x + button.width <= box.width - box.rightPadding + 0.5, button.text + " ends at " + (at.x + button.width))
+            }
+            dialog.close()
         }
 
         Component {

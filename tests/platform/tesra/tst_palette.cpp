@@ -156,8 +156,117 @@ private Q_SLOTS:
             QCOMPARE(qt.color(QPalette::Button), palette->color(TesraTheme::Button, Role::Background, false));
             QCOMPARE(qt.color(QPalette::ButtonText), palette->color(TesraTheme::Button, Role::Text, false));
             QCOMPARE(qt.color(QPalette::Window), palette->color(TesraTheme::Window, Role::Background, false));
-            QCOMPARE(qt.color(QPalette::Disabled, QPalette::WindowText),
-                palette->color(TesraTheme::Window, Role::Text, true));
+            // Disabled text is the set's disabled colour, darkened or lightened a little where
+            // that alone would not read at 4.5:1.
+            const QColor disabledText = palette->color(TesraTheme::Window, Role::Text, true);
+            const QColor qtDisabledText = qt.color(QPalette::Disabled, QPalette::WindowText);
+            QVERIFY2(std::abs(qtDisabledText.lightnessF() - disabledText.lightnessF()) < 0.05,
+                qPrintable(qtDisabledText.name() + QLatin1String(" ") + disabledText.name()));
+            QVERIFY(::contrast(qtDisabledText, qt.color(QPalette::Disabled, QPalette::Window)) >= 4.5);
+        }
+    }
+
+    // Qt's own components (Qt Quick Dialogs, delegates of Qt's styles, plain text items) read
+    // every role: each text role reads at 4.5:1 on each background it is drawn on, in every
+    // group, and no role is left at Qt's defaults.
+    void qtPaletteContrast_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("group");
+        for (const char *scheme : { "light", "dark" }) {
+            QTest::addRow("%s active", scheme) << QString::fromLatin1(scheme) << int(QPalette::Active);
+            QTest::addRow("%s inactive", scheme) << QString::fromLatin1(scheme) << int(QPalette::Inactive);
+            QTest::addRow("%s disabled", scheme) << QString::fromLatin1(scheme) << int(QPalette::Disabled);
+        }
+    }
+
+    void qtPaletteContrast()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(int, group);
+        QVERIFY(Palette::instance()->setScheme(scheme));
+        const QPalette qt = QGuiApplication::palette();
+        const auto g = QPalette::ColorGroup(group);
+        auto c = [&qt, g](QPalette::ColorRole role) { return qt.color(g, role); };
+        // Qt's file dialog marks its current row with a 15 % blend of Highlight into Light
+        // (into Midlight while pressed) and writes HighlightedText on it.
+        auto blend = [](const QColor &a, const QColor &b, double ratio) {
+            return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * ratio,
+                a.greenF() + (b.greenF() - a.greenF()) * ratio, a.blueF() + (b.blueF() - a.blueF()) * ratio);
+        };
+        const struct
+        {
+            const char *what;
+            QColor text;
+            QColor background;
+        } pairs[] = {
+            { "WindowText on Window", c(QPalette::WindowText), c(QPalette::Window) },
+            { "WindowText on Light", c(QPalette::WindowText), c(QPalette::Light) },
+            { "Text on Base", c(QPalette::Text), c(QPalette::Base) },
+            { "Text on AlternateBase", c(QPalette::Text), c(QPalette::AlternateBase) },
+            { "Text on Light", c(QPalette::Text), c(QPalette::Light) },
+            { "Text on Midlight", c(QPalette::Text), c(QPalette::Midlight) },
+            { "PlaceholderText on Base", c(QPalette::PlaceholderText), c(QPalette::Base) },
+            { "ButtonText on Button", c(QPalette::ButtonText), c(QPalette::Button) },
+            { "BrightText on Dark", c(QPalette::BrightText), c(QPalette::Dark) },
+            { "BrightText on Shadow", c(QPalette::BrightText), c(QPalette::Shadow) },
+            { "HighlightedText on Highlight", c(QPalette::HighlightedText), c(QPalette::Highlight) },
+            { "HighlightedText on the current row", c(QPalette::HighlightedText),
+                blend(c(QPalette::Light), c(QPalette::Highlight), 0.15) },
+            { "HighlightedText on the pressed current row", c(QPalette::HighlightedText),
+                blend(c(QPalette::Midlight), c(QPalette::Highlight), 0.15) },
+            { "ToolTipText on ToolTipBase", c(QPalette::ToolTipText), c(QPalette::ToolTipBase) },
+            { "Link on Window", c(QPalette::Link), c(QPalette::Window) },
+            { "Link on Base", c(QPalette::Link), c(QPalette::Base) },
+            { "LinkVisited on Window", c(QPalette::LinkVisited), c(QPalette::Window) },
+            { "LinkVisited on Base", c(QPalette::LinkVisited), c(QPalette::Base) },
+        };
+        for (const auto &pair : pairs) {
+            // A disabled list has no marked or pressed rows.
+            if (g == QPalette::Disabled && pair.text == c(QPalette::Text)
+                && (pair.background == c(QPalette::Light) || pair.background == c(QPalette::Midlight)))
+                continue;
+            const double ratio = ::contrast(pair.text, pair.background);
+            QVERIFY2(ratio >= 4.5,
+                qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                               .arg(QLatin1String(pair.what), pair.text.name(), pair.background.name())
+                               .arg(ratio)));
+        }
+        // The bevel shades are in order around the button colour, and the light scheme's are
+        // light and the dark scheme's dark.
+        const bool dark = scheme == QLatin1String("dark");
+        QCOMPARE(luminance(c(QPalette::Window)) < 0.2, dark);
+        QCOMPARE(luminance(c(QPalette::Light)) < 0.2, dark);
+        QVERIFY(luminance(c(QPalette::Dark)) < luminance(c(QPalette::Button)));
+        QVERIFY(luminance(c(QPalette::Shadow)) <= luminance(c(QPalette::Dark)));
+        QVERIFY(c(QPalette::Midlight) != c(QPalette::Button));
+        QVERIFY(c(QPalette::Mid) != c(QPalette::Midlight));
+        // A visited link tells itself from a fresh one.
+        if (g != QPalette::Disabled)
+            QVERIFY(c(QPalette::LinkVisited) != c(QPalette::Link));
+    }
+
+    void qtPaletteHasEveryRole()
+    {
+        // None of the roles is left at what Qt would use without a platform: in the dark scheme
+        // every one differs from the light scheme's.
+        QVERIFY(Palette::instance()->setScheme(QStringLiteral("light")));
+        const QPalette light = QGuiApplication::palette();
+        QVERIFY(Palette::instance()->setScheme(QStringLiteral("dark")));
+        const QPalette dark = QGuiApplication::palette();
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            for (QPalette::ColorRole role :
+                { QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::AlternateBase, QPalette::Text,
+                    QPalette::PlaceholderText, QPalette::Button, QPalette::ButtonText, QPalette::Light,
+                    QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Highlight, QPalette::HighlightedText,
+                    QPalette::Link, QPalette::LinkVisited, QPalette::ToolTipBase, QPalette::ToolTipText }) {
+                QVERIFY2(light.color(group, role) != dark.color(group, role),
+                    qPrintable(QStringLiteral("group %1 role %2").arg(int(group)).arg(int(role))));
+                QVERIFY(light.isBrushSet(group, role));
+            }
+            // An inactive window looks like an active one.
+            QCOMPARE(
+                dark.color(QPalette::Inactive, QPalette::Highlight), dark.color(QPalette::Active, QPalette::Highlight));
         }
     }
 
