@@ -240,7 +240,8 @@ void Palette::applyToApplication() const
 QPalette Palette::qtPalette() const
 {
     enum { WindowSet, ButtonSet, ViewSet, SelectionSet, TooltipSet };
-    const bool dark = d->scheme == QLatin1String("dark");
+    // Dark schemes (the high-contrast one among them) are told by their window's ground.
+    const bool dark = color(WindowSet, Role::Background, false).lightnessF() < 0.5;
     QPalette palette;
     for (bool disabled : { false, true }) {
         auto c = [this, disabled](int set, Role role) { return color(set, role, disabled); };
