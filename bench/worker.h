@@ -26,6 +26,8 @@ struct WorkerOptions
     QStringList controls;
     int count = 500;
     int iterations = 0;
+    // The soak's bound, bytes per instance and round: a control above it soaks on for longer.
+    double maxHeapGrowth = 16;
 };
 
 // Prints one JSON object a line on standard output. Returns the process's exit code.
