@@ -376,7 +376,10 @@ int main(int argc, char *argv[])
         if (controls.isEmpty())
             return usageError(parser, QStringLiteral("--controls needs at least one control"));
         const bool scenes = parser.isSet(workerOption) && parser.value(modeOption) == QLatin1String("scenarios");
-        const bool soaking = soak || (parser.isSet(workerOption) && parser.value(modeOption) == QLatin1String("soak"));
+        const bool soaking = soak
+            || (parser.isSet(workerOption)
+                && (parser.value(modeOption) == QLatin1String("soak")
+                    || parser.value(modeOption) == QLatin1String("once")));
         for (const QString &control : controls)
             if (scenes ? !findScenario(control)
                        : !findCase(control) && !(soaking && control == QLatin1String("ApplicationWindow")))
@@ -402,7 +405,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(workerOption)) {
         const QStringList modes = { QStringLiteral("measure"), QStringLiteral("instructions"),
-            QStringLiteral("scenarios"), QStringLiteral("soak"), QStringLiteral("stress") };
+            QStringLiteral("scenarios"), QStringLiteral("soak"), QStringLiteral("stress"), QStringLiteral("once") };
         const qsizetype mode = modes.indexOf(parser.value(modeOption));
         if (mode < 0)
             return usageError(parser, QStringLiteral("unknown worker mode \"%1\"").arg(parser.value(modeOption)));
@@ -410,6 +413,8 @@ int main(int argc, char *argv[])
         options.mode = WorkerOptions::Mode(mode);
         options.style = styles.first();
         options.controls = controls;
+        if (options.mode == WorkerOptions::Once && !parser.isSet(controlsOption))
+            options.controls.append(QStringLiteral("ApplicationWindow"));
         options.count = count;
         options.iterations = parser.value(iterationsOption).toInt();
         options.maxHeapGrowth = maxHeapGrowth;

@@ -753,8 +753,9 @@ QJsonObject soak(
         result.insert(QStringLiteral("error"), component.errorString().trimmed());
         return result;
     }
-    const int warm = std::max(10, iterations / 3);
-    const int rounds = std::max(iterations, warm + 9);
+    const bool once = iterations == 0;
+    const int warm = once ? 0 : std::max(10, iterations / 3);
+    const int rounds = once ? 1 : std::max(iterations, warm + 9);
     // Room for every sample beforehand: a list that grows would count as growth itself.
     QList<qint64> heap;
     QList<qint64> objects;
@@ -766,7 +767,7 @@ QJsonObject soak(
     objects.reserve(maxRounds);
     int end = rounds;
     for (int i = 0; i < end; ++i) {
-        if (i + 1 == end && end < maxRounds && !heap.isEmpty()) {
+        if (!once && i + 1 == end && end < maxRounds && !heap.isEmpty()) {
             const double growth = growthPerRound(heap);
             if (std::isnan(growth) || growth > maxHeapGrowth * batch)
                 end += rounds - warm;
@@ -975,7 +976,8 @@ int runWorker(const WorkerOptions &options)
     window.show();
     settle();
 
-    if (options.mode == WorkerOptions::Soak || options.mode == WorkerOptions::Stress) {
+    if (options.mode == WorkerOptions::Soak || options.mode == WorkerOptions::Stress
+        || options.mode == WorkerOptions::Once) {
         previousHandler = qInstallMessageHandler(collectWarnings);
         // Hovering counts only where the platform asks for hover effects (headless it does not).
         QGuiApplication::styleHints()->setUseHoverEffects(true);
@@ -1016,8 +1018,9 @@ int runWorker(const WorkerOptions &options)
             result = scenario ? measureScenario(engine, window, *scenario)
                               : QJsonObject { { QStringLiteral("control"), control },
                                     { QStringLiteral("error"), QStringLiteral("no such scene") } };
-        } else if (options.mode == WorkerOptions::Soak) {
-            result = soak(engine, window, control, options.count, options.iterations, options.maxHeapGrowth);
+        } else if (options.mode == WorkerOptions::Soak || options.mode == WorkerOptions::Once) {
+            result = soak(engine, window, control, options.count,
+                options.mode == WorkerOptions::Once ? 0 : options.iterations, options.maxHeapGrowth);
             result.insert(QStringLiteral("warnings"), countedWarnings());
         } else if (const ControlCase *c = findCase(control)) {
             switch (options.mode) {

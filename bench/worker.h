@@ -20,6 +20,9 @@ struct WorkerOptions
         // `count` mixed controls in one window, switched between schemes, directions, enabled
         // and tablet mode `iterations` times.
         Stress,
+        // Every control once through what the soak does in a round, nothing measured: for
+        // memory checkers, under which a round costs a thousand times as much.
+        Once,
     };
     Mode mode = Measure;
     QString style;
