@@ -687,6 +687,17 @@ bool interact(QQuickWindow &window, QQuickItem *root, QQuickItem *instance, QStr
             = QStringLiteral("a popup of %1 did not open").arg(QString::fromUtf8(instance->metaObject()->className()));
         return false;
     }
+    // The pointer over each open popup's middle (a combo box's entry, a menu's item), then away.
+    for (QObject *popup : popups) {
+        auto *popupItem = popup->property("contentItem").value<QQuickItem *>();
+        if (!popupItem || popupItem->window() != &window || popupItem->width() <= 0 || popupItem->height() <= 0)
+            continue;
+        QTest::mouseMove(
+            &window, popupItem->mapToScene(QPointF(popupItem->width() / 2, popupItem->height() / 2)).toPoint());
+        frame(window);
+    }
+    if (!popups.isEmpty())
+        QTest::mouseMove(&window, restingPoint(window));
     if (!movePopups(window, popups, false)) {
         *error
             = QStringLiteral("a popup of %1 did not close").arg(QString::fromUtf8(instance->metaObject()->className()));
@@ -759,16 +770,20 @@ QJsonObject soak(
     // Room for every sample beforehand: a list that grows would count as growth itself.
     QList<qint64> heap;
     QList<qint64> objects;
-    // A control whose growth looks like a leak soaks on, up to four times as long: the growth
-    // of a leak stays, what the engine, the animations and the allocator do now and then
-    // spreads out over the longer tail.
-    const int maxRounds = warm + 4 * (rounds - warm);
+    // A control whose growth looks like a leak soaks on, up to sixteen times as long, its
+    // growth taken over the last two thirds of the rounds: the growth of a leak stays, while a
+    // cache of the engine that fills slowly (a running animation's, over a few hundred
+    // instances) or what the allocator does now and then spreads out over the longer tail.
+    const int maxRounds = warm + 16 * (rounds - warm);
     heap.reserve(maxRounds);
     objects.reserve(maxRounds);
+    auto tail = [&](const QList<qint64> &samples, int end) {
+        return end > rounds ? samples.mid(samples.size() / 3) : samples;
+    };
     int end = rounds;
     for (int i = 0; i < end; ++i) {
         if (!once && i + 1 == end && end < maxRounds && !heap.isEmpty()) {
-            const double growth = growthPerRound(heap);
+            const double growth = growthPerRound(tail(heap, end));
             if (std::isnan(growth) || growth > maxHeapGrowth * batch)
                 end += rounds - warm;
         }
@@ -817,8 +832,8 @@ QJsonObject soak(
     }
     result.insert(QStringLiteral("iterations"), end);
     result.insert(QStringLiteral("batch"), batch);
-    result.insert(QStringLiteral("heapGrowthPerIteration"), growthPerRound(heap));
-    result.insert(QStringLiteral("objectGrowthPerIteration"), growthPerRound(objects));
+    result.insert(QStringLiteral("heapGrowthPerIteration"), growthPerRound(tail(heap, end)));
+    result.insert(QStringLiteral("objectGrowthPerIteration"), growthPerRound(tail(objects, end)));
     return result;
 }
 
