@@ -29,11 +29,14 @@ const QStringList knownStyles = { QStringLiteral("coravel"), QStringLiteral("Bas
     QStringLiteral("Material"), QStringLiteral("Universal") };
 
 // What the soak and the stress run allow before they fail. Objects: a control that keeps one
-// QObject per round shows 1; half of that is the limit. Heap: bytes per instance and round.
-// Qt's engine keeps filling caches for the first few hundred instances of a type (a Button of
-// Fusion's too, flat after that), so short soaks see up to about 400 bytes; a leaked piece that
-// is no QObject (an image, a texture, a path) costs more than the limit.
-constexpr double defaultMaxHeapGrowth = 512;
+// QObject per round shows 1; half of that is the limit. Heap: bytes per instance and round. A
+// sound control, once the engine's caches for its type are filled (a few hundred instances),
+// shows a few bytes at most over a long enough tail of rounds; a leaked piece that is no
+// QObject (an image, a texture, a path, a few hundred bytes) costs many times the limit.
+constexpr double defaultMaxHeapGrowth = 16;
+// The stress window keeps its instances: what it measures is growth from switching and using
+// them, per instance and cycle, where the engine's and the renderer's tables move by more.
+constexpr double defaultMaxStressHeapGrowth = 512;
 constexpr double defaultMaxObjectGrowth = 0.5;
 
 int usageError(const QCommandLineParser &parser, const QString &message)
@@ -74,12 +77,13 @@ QProcessEnvironment workerEnvironment()
     return environment;
 }
 
-QStringList workerArguments(
-    const QString &mode, const QString &style, const QStringList &controls, int count, int iterations = 0)
+QStringList workerArguments(const QString &mode, const QString &style, const QStringList &controls, int count,
+    int iterations = 0, double maxHeapGrowth = defaultMaxHeapGrowth)
 {
     return { QStringLiteral("--worker"), QStringLiteral("--mode"), mode, QStringLiteral("--styles"), style,
         QStringLiteral("--controls"), controls.join(QLatin1Char(',')), QStringLiteral("--count"),
-        QString::number(count), QStringLiteral("--iterations"), QString::number(iterations) };
+        QString::number(count), QStringLiteral("--iterations"), QString::number(iterations),
+        QStringLiteral("--max-heap-growth"), QString::number(maxHeapGrowth) };
 }
 
 // Runs a worker (or a tool that runs one) to its end and returns its JSON lines; false after
@@ -218,8 +222,8 @@ int runSoakOrStress(bool stressRun, const QString &style, const QStringList &con
 {
     QList<QJsonObject> lines;
     if (!runProcess(QCoreApplication::applicationFilePath(),
-            workerArguments(
-                stressRun ? QStringLiteral("stress") : QStringLiteral("soak"), style, controls, count, iterations),
+            workerArguments(stressRun ? QStringLiteral("stress") : QStringLiteral("soak"), style, controls, count,
+                iterations, maxHeapGrowth),
             style, lines))
         return 1;
     return writeGrowthReport(lines, stressRun, count, iterations, maxHeapGrowth, maxObjectGrowth, output) ? 0 : 1;
@@ -283,8 +287,10 @@ int main(int argc, char *argv[])
                        "tablet mode; fails on warnings, crashes and growth (measured from 96 rounds on)."),
         QStringLiteral("n"));
     const QCommandLineOption maxHeapOption(QStringLiteral("max-heap-growth"),
-        QStringLiteral("Soak and stress: heap growth allowed, bytes per instance and round (default: %1).")
-            .arg(defaultMaxHeapGrowth),
+        QStringLiteral("Soak and stress: heap growth allowed, bytes per instance and round (default: %1; %2 for "
+                       "--stress).")
+            .arg(defaultMaxHeapGrowth)
+            .arg(defaultMaxStressHeapGrowth),
         QStringLiteral("bytes"), QString::number(defaultMaxHeapGrowth));
     const QCommandLineOption maxObjectsOption(QStringLiteral("max-object-growth"),
         QStringLiteral("Soak and stress: growth of live QObjects allowed per round (default: %1).")
@@ -340,7 +346,9 @@ int main(int argc, char *argv[])
         return usageError(parser,
             QStringLiteral("--stress needs a whole number of at least 1, not \"%1\"").arg(parser.value(stressOption)));
     bool ok = false;
-    const double maxHeapGrowth = parser.value(maxHeapOption).toDouble(&ok);
+    const double maxHeapGrowth = !parser.isSet(maxHeapOption) && stressRun ? defaultMaxStressHeapGrowth
+                                                                           : parser.value(maxHeapOption).toDouble(&ok);
+    ok = ok || (!parser.isSet(maxHeapOption) && stressRun);
     if (!ok || maxHeapGrowth < 0)
         return usageError(parser,
             QStringLiteral("--max-heap-growth needs a number of bytes, not \"%1\"").arg(parser.value(maxHeapOption)));
@@ -368,8 +376,13 @@ int main(int argc, char *argv[])
         if (controls.isEmpty())
             return usageError(parser, QStringLiteral("--controls needs at least one control"));
         const bool scenes = parser.isSet(workerOption) && parser.value(modeOption) == QLatin1String("scenarios");
+        const bool soaking = soak
+            || (parser.isSet(workerOption)
+                && (parser.value(modeOption) == QLatin1String("soak")
+                    || parser.value(modeOption) == QLatin1String("once")));
         for (const QString &control : controls)
-            if (scenes ? !findScenario(control) : !findCase(control))
+            if (scenes ? !findScenario(control)
+                       : !findCase(control) && !(soaking && control == QLatin1String("ApplicationWindow")))
                 return usageError(parser, QStringLiteral("unknown control \"%1\"").arg(control));
     } else {
         for (const ControlCase &c : controlCases())
@@ -392,7 +405,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(workerOption)) {
         const QStringList modes = { QStringLiteral("measure"), QStringLiteral("instructions"),
-            QStringLiteral("scenarios"), QStringLiteral("soak"), QStringLiteral("stress") };
+            QStringLiteral("scenarios"), QStringLiteral("soak"), QStringLiteral("stress"), QStringLiteral("once") };
         const qsizetype mode = modes.indexOf(parser.value(modeOption));
         if (mode < 0)
             return usageError(parser, QStringLiteral("unknown worker mode \"%1\"").arg(parser.value(modeOption)));
@@ -400,8 +413,11 @@ int main(int argc, char *argv[])
         options.mode = WorkerOptions::Mode(mode);
         options.style = styles.first();
         options.controls = controls;
+        if (options.mode == WorkerOptions::Once && !parser.isSet(controlsOption))
+            options.controls.append(QStringLiteral("ApplicationWindow"));
         options.count = count;
         options.iterations = parser.value(iterationsOption).toInt();
+        options.maxHeapGrowth = maxHeapGrowth;
         return runWorker(options);
     }
 
@@ -416,8 +432,13 @@ int main(int argc, char *argv[])
     results.count = count;
     results.repeats = repeats;
     results.styles = styles;
-    if (!parser.isSet(controlsOption) && ourTypes.contains(QStringLiteral("ApplicationWindow")))
-        results.skipped.append(QStringLiteral("ApplicationWindow (a window of its own, not measured)"));
+    // The soak puts it in a window of its own; everything else measures controls in a window.
+    if (!parser.isSet(controlsOption) && ourTypes.contains(QStringLiteral("ApplicationWindow"))) {
+        if (soak)
+            controls.append(QStringLiteral("ApplicationWindow"));
+        else
+            results.skipped.append(QStringLiteral("ApplicationWindow (a window of its own, not measured)"));
+    }
     for (const QString &control : std::as_const(controls)) {
         if (ourTypes.contains(control))
             results.controls.append(control);

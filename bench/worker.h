@@ -20,12 +20,17 @@ struct WorkerOptions
         // `count` mixed controls in one window, switched between schemes, directions, enabled
         // and tablet mode `iterations` times.
         Stress,
+        // Every control once through what the soak does in a round, nothing measured: for
+        // memory checkers, under which a round costs a thousand times as much.
+        Once,
     };
     Mode mode = Measure;
     QString style;
     QStringList controls;
     int count = 500;
     int iterations = 0;
+    // The soak's bound, bytes per instance and round: a control above it soaks on for longer.
+    double maxHeapGrowth = 16;
 };
 
 // Prints one JSON object a line on standard output. Returns the process's exit code.

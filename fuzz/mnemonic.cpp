@@ -1,7 +1,9 @@
-// Mnemonic assignment over arbitrary Unicode labels in one window. For every holder, the
-// rich-text label read back as rich text must show exactly the label's characters (markup in
-// a label is shown, never interpreted), with at most the mnemonic character underlined, and
-// the key sequence must name that character.
+// Mnemonic assignment over arbitrary Unicode labels and markup in two windows, with holders
+// created, changed, moved between the windows and out of any, and destroyed mid-stream, and
+// the queued assignment pass run at any point. For every holder, the rich-text label read
+// back as rich text must show exactly the label's characters (markup in a label is shown,
+// never interpreted), with at most the mnemonic character underlined, and the key sequence
+// must name that character; no two holders in one window share a key.
 #include "fuzzinput.h"
 #include "mnemonicdata.h"
 
@@ -99,14 +101,30 @@ void check(const TesraMnemonicData &holder)
         fail("the key sequence does not name the underlined character", label, sequence);
 }
 
-QQuickWindow *window = nullptr;
+QQuickWindow *windows[2] = { nullptr, nullptr };
+
+// Labels as applications write them: markup, entities, ampersands in every position.
+QString label(FuzzInput &in)
+{
+    static const char *const words[] = { "&File", "&&", "&", "Save &As...", "<b>&Bold</b>", "<img src=\"x.png\">",
+        "&amp;", "&lt;&gt;", "<a href=\"file:///etc/passwd\">&Link</a>", "\xc3\x89&cole", "&\xcc\x81",
+        "&\xf0\x9f\x98\x80", "Tab\tStop", "Line\nBreak", "&1", "&_" };
+    if (in.byte() % 3 != 0)
+        return in.text(40);
+    QString text;
+    const int parts = 1 + in.byte() % 4;
+    for (int i = 0; i < parts; ++i)
+        text += QString::fromUtf8(words[in.byte() % (sizeof words / sizeof *words)]);
+    return text;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzzInitApplication(argc, argv);
-    window = new QQuickWindow;
+    for (QQuickWindow *&window : windows)
+        window = new QQuickWindow;
     return 0;
 }
 
@@ -118,26 +136,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (!in.atEnd() && items.size() < 32) {
         const uint8_t op = in.byte();
         if (op % 4 != 0 || items.empty()) {
-            // A new holder in the window, of some kind, enabled or not.
-            auto item = std::make_unique<QQuickItem>(window->contentItem());
+            // A new holder in a window, of some kind, enabled or not.
+            auto item = std::make_unique<QQuickItem>(windows[in.byte() % 2]->contentItem());
             auto *holder = new TesraMnemonicData(item.get());
             holder->setControlType(TesraMnemonicData::ControlType(in.byte() % 3));
             holder->setEnabled(in.byte() % 5 != 0);
-            holder->setLabel(in.text(40));
+            holder->setLabel(label(in));
             holders.push_back(holder);
             items.push_back(std::move(item));
         } else {
             // A change to one that exists.
-            TesraMnemonicData *holder = holders.at(in.byte() % holders.size());
-            switch (in.byte() % 3) {
+            const size_t index = in.byte() % holders.size();
+            TesraMnemonicData *holder = holders.at(index);
+            switch (in.byte() % 6) {
             case 0:
-                holder->setLabel(in.text(40));
+                holder->setLabel(label(in));
                 break;
             case 1:
                 holder->setEnabled(!holder->enabled());
                 break;
             case 2:
                 holder->setControlType(TesraMnemonicData::ControlType(in.byte() % 3));
+                break;
+            case 3: {
+                // Into the other window, or out of any.
+                const uint8_t where = in.byte() % 3;
+                items.at(index)->setParentItem(where == 2 ? nullptr : windows[where]->contentItem());
+                break;
+            }
+            case 4:
+                // Gone mid-stream, with its holder.
+                items.erase(items.begin() + index);
+                holders.erase(holders.begin() + index);
+                break;
+            case 5:
+                // The queued assignment pass.
+                QCoreApplication::processEvents();
                 break;
             }
         }
@@ -146,13 +180,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 check(*holder);
         }
     }
-    QSet<QString> sequences;
-    for (const TesraMnemonicData *holder : holders) {
+    if (in.flag())
+        QCoreApplication::processEvents();
+    QSet<QString> sequences[2];
+    for (size_t i = 0; i < holders.size(); ++i) {
+        const TesraMnemonicData *holder = holders.at(i);
         check(*holder);
         const QString sequence = holder->sequence();
-        if (!sequence.isEmpty() && sequences.contains(sequence))
+        QQuickWindow *window = items.at(i)->window();
+        if (!window)
+            continue;
+        QSet<QString> &taken = sequences[window == windows[0] ? 0 : 1];
+        if (!sequence.isEmpty() && taken.contains(sequence))
             fail("two holders in one window share a mnemonic", holder->label(), sequence);
-        sequences.insert(sequence);
+        taken.insert(sequence);
     }
     items.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
