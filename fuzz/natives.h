@@ -109,9 +109,9 @@ inline QVariant valueFor(FuzzInput &in, QMetaType type, const QList<QObject *> &
     return QVariant();
 }
 
-// What a target may narrow while a known fault waits for its fix elsewhere.
-inline double maxItemSize = 4096;
-inline bool finiteSizesOnly = false;
+// The largest item side the driver sets, past what any window shows; NaN and infinities come
+// as they are.
+constexpr double maxItemSize = 100000;
 
 struct Scene
 {
@@ -209,15 +209,13 @@ template<typename Make> int run(const uint8_t *data, size_t size, Make make)
         }
         case 5:
             if (item) {
-                // Sizes up to a few thousand pixels, NaN and infinities included.
+                // Sizes up to a hundred thousand pixels, NaN and infinities included.
                 double width = in.number();
                 double height = in.number();
                 if (std::isfinite(width))
                     width = std::fmod(width, maxItemSize);
                 if (std::isfinite(height))
                     height = std::fmod(height, maxItemSize);
-                if (finiteSizesOnly && !(std::isfinite(width) && std::isfinite(height)))
-                    break;
                 item->setSize(QSizeF(width, height));
             }
             break;

@@ -1,14 +1,10 @@
 // The framework's icon item: any source (names, paths, URLs, markup, data URLs), colour and
-// cache setting, at sizes up to a few thousand pixels, in and out of windows, with frames.
+// cache setting, at any size, in and out of windows, with frames.
 #include "icon.h"
 #include "natives.h"
 
 static QList<QObject *> make(FuzzInput &in, QQuickItem *parent)
 {
-    // Until the icon item bounds what it rasterises, a huge size takes gigabytes and a NaN
-    // size converts to int undefined: finite sizes up to 512 pixels here.
-    FuzzNatives::maxItemSize = 512;
-    FuzzNatives::finiteSizesOnly = true;
     QList<QObject *> objects;
     const int count = 1 + in.byte() % 3;
     for (int i = 0; i < count; ++i) {

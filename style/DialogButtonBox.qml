@@ -66,7 +66,8 @@ T.DialogButtonBox {
     }
 
     // What a button needs for its content, paddings and indicator, without a minimum width.
-    function __naturalButtonWidth(item: Item): real {
+    // Untyped: Qt 6.4's qmlcachegen crashes on this function typed (see CONTRIBUTING).
+    function __naturalButtonWidth(item) {
         const button = item as T.AbstractButton
         if (!button)
             return item.implicitWidth
