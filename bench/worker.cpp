@@ -655,7 +655,7 @@ QPoint restingPoint(QQuickWindow &window)
 // closes. A frame after each step, so that the parts each state makes are drawn too. The root
 // moves up or down so that an instance out of the window comes into reach. Returns false and
 // says why when a popup does not get where it was sent.
-bool interact(QQuickWindow &window, QQuickItem *root, QQuickItem *instance, QString *error, bool openPopups = true)
+bool interact(QQuickWindow &window, QQuickItem *root, QQuickItem *instance, QString *error)
 {
     if (instance->isVisible() && instance->width() > 0 && instance->height() > 0) {
         const qreal rootY = root->y();
@@ -682,7 +682,7 @@ bool interact(QQuickWindow &window, QQuickItem *root, QQuickItem *instance, QStr
         // A press may have opened a popup (a combo box's list): closed with the others below.
         root->setY(rootY);
     }
-    const QList<QObject *> popups = openPopups ? popupsOf(instance) : QList<QObject *>();
+    const QList<QObject *> popups = popupsOf(instance);
     if (!movePopups(window, popups, true)) {
         *error
             = QStringLiteral("a popup of %1 did not open").arg(QString::fromUtf8(instance->metaObject()->className()));
@@ -838,14 +838,6 @@ QJsonObject soak(
     return result;
 }
 
-// TEMPORARY SKIP LIST, to be emptied as the fixes of these faults merge: controls whose popups
-// the stress run does not open and close, each with the fault that it shows there.
-const QStringList stressPopupsSkipped = {
-    // Every open of a tool tip that stays makes an Escape Shortcut, and closing it leaves one
-    // QObject behind: 4 a cycle, over the bound of 0.5.
-    QStringLiteral("ToolTip"),
-};
-
 // A window of `count` mixed controls, switched `rounds` times through every combination of
 // colour scheme, direction, enabled and tablet mode. Growth is compared between two moments in
 // the same combination, a whole number of combination cycles apart.
@@ -947,7 +939,7 @@ QJsonObject stress(QQmlEngine &engine, QQuickWindow &window, const QStringList &
             if (group.isEmpty() || !turn)
                 continue;
             QString error;
-            if (!interact(window, root, group.first(), &error, !stressPopupsSkipped.contains(cases.at(k)->type))) {
+            if (!interact(window, root, group.first(), &error)) {
                 result.insert(QStringLiteral("error"), QStringLiteral("%1 (round %2)").arg(error).arg(round));
                 return result;
             }

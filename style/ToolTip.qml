@@ -107,7 +107,8 @@ T.ToolTip {
     }
 
     // The templates let only a popup with focus close on Escape, and a tool tip never takes it;
-    // so an open tool tip holds a shortcut of its own, made when it opens.
+    // so a tool tip holds a shortcut of its own, made when it first opens and kept, taking the
+    // key only while the tip is open.
     property Shortcut __escapeShortcut: null
 
     // Held by a property, not declared as a child: a popup puts its children into its content
@@ -124,17 +125,17 @@ T.ToolTip {
     // qmllint enable unqualified
 
     onOpened: {
-        if ((closePolicy & T.Popup.CloseOnEscape) !== 0 && !__escapeShortcut)
+        if ((closePolicy & T.Popup.CloseOnEscape) === 0)
+            return
+        if (__escapeShortcut)
+            __escapeShortcut.enabled = true
+        else
             __escapeShortcut = escapeShortcut.createObject(control)
     }
+    // Let go of the key at once, so that Escape reaches a menu open beside it.
     onAboutToHide: {
-        if (__escapeShortcut) {
-            // Let go of the key at once: the shortcut is deleted only once the event loop it
-            // was closed in gets round to it, and until then it would take Escape from menus.
+        if (__escapeShortcut)
             __escapeShortcut.enabled = false
-            __escapeShortcut.destroy()
-            __escapeShortcut = null
-        }
     }
 
     // The panel is made when the tool tip first shows: most tool tips never do. A background of
