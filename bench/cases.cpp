@@ -1,6 +1,13 @@
 #include "cases.h"
 
-const QList<ControlCase> &controlCases()
+#include <algorithm>
+
+namespace {
+
+// How to build the controls that need more than the default: properties that give them
+// something to show, a state to change other than enabled, or an Item around one that is none.
+// The controls themselves are the style's, listed once, in tests/modules/style-types.txt.
+const QList<ControlCase> &builtOtherwise()
 {
     static const QList<ControlCase> cases = {
         { QStringLiteral("AbstractButton"), QStringLiteral("text: \"Button\"; checkable: true"),
@@ -99,6 +106,30 @@ const QList<ControlCase> &controlCases()
         { QStringLiteral("WeekNumberColumn"), QStringLiteral("year: 2026"),
             QStringLiteral("month: (index + (root.flip ? 1 : 0)) % 12") },
     };
+    return cases;
+}
+
+} // namespace
+
+const QList<ControlCase> &controlCases()
+{
+    static const QList<ControlCase> cases = [] {
+        // A window of its own, it cannot stand in a scene.
+        const QStringList notMeasured = { QStringLiteral("ApplicationWindow") };
+        QStringList types = QStringLiteral(CORAVEL_STYLE_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        types.sort();
+        QList<ControlCase> list;
+        for (const QString &type : std::as_const(types)) {
+            if (notMeasured.contains(type))
+                continue;
+            const auto row = std::find_if(builtOtherwise().cbegin(), builtOtherwise().cend(),
+                [&type](const ControlCase &c) { return c.type == type; });
+            list.append(row != builtOtherwise().cend()
+                    ? *row
+                    : ControlCase { type, QString(), QStringLiteral("enabled: !root.flip") });
+        }
+        return list;
+    }();
     return cases;
 }
 

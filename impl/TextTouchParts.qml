@@ -55,7 +55,7 @@ Loader {
                 function onSelectedTextChanged() {
                     mobileTextActionsToolBar.openForSelection()
                 }
-                function onPressAndHold(event) {
+                function onPressAndHold(event: MouseEvent) {
                     if (Tesra.Settings.tabletMode && (!parts.holdNeedsSelectByMouse || parts.target.selectByMouse))
                         mobileTextActionsToolBar.selectWordAt(event.x, event.y)
                 }

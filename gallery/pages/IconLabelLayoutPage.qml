@@ -60,8 +60,7 @@ Flickable {
                 anchors.fill: parent
                 iconComponent: themeIcon
                 labelComponent: labelText
-                // The icon's value type has no entry in the module's type description, so
-                // the linter cannot follow a group binding into it.
+                // Linter gap "value types" (CONTRIBUTING.md).
                 // qmllint disable unqualified property type
                 icon.name: "document-save"
                 icon.width: 22

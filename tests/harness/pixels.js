@@ -28,3 +28,9 @@ function near(actual, expected, tolerance) {
 function describe(what, actual, expected) {
     return what + ": " + actual + " is not " + expected
 }
+
+// Empty while actual is near expected, else what describe() says: for
+// compare(Pixels.mismatch("fill", pixel, color), ""), which shows the colours when it fails.
+function mismatch(what, actual, expected, tolerance) {
+    return near(actual, expected, tolerance) ? "" : describe(what, actual, expected)
+}

@@ -55,11 +55,6 @@ TestCase {
     }
 
 
-    // Equal within the rounding of a rendered pixel.
-    function near(a, b) {
-        return Pixels.near(a, b, Pixels.rounding)
-    }
-
     // Nearer the mark's colour than the fill's.
     function inkAt(image, indicator, point) {
         const pixel = image.pixel(point.x, point.y)
@@ -122,7 +117,7 @@ TestCase {
         compare(indicator.highlightBorder, data.border)
         const theme = indicator.Tesra.Theme
         tryVerify(() => Qt.colorEqual(indicator.color, data.fill ? theme.alternateBackgroundColor : theme.backgroundColor))
-        tryVerify(() => near(indicator.border.color, data.border ? theme.focusColor : Impl.Theme.separatorColor()))
+        tryVerify(() => Pixels.near(indicator.border.color, data.border ? theme.focusColor : Impl.Theme.separatorColor()))
         if (data.press)
             mouseRelease(control, 20, 20)
     }
@@ -149,13 +144,13 @@ TestCase {
         verify(!Qt.colorEqual(fill, data.checked ? window.alternateBackgroundColor : window.backgroundColor))
 
         const image = grabImage(indicator)
-        verify(near(image.pixel(fillPoint.x, fillPoint.y), fill),
+        verify(Pixels.near(image.pixel(fillPoint.x, fillPoint.y), fill),
                "fill " + image.pixel(fillPoint.x, fillPoint.y) + ", expected " + fill)
         const border = data.checked ? button.focusColor : Impl.Theme.separatorColor()
-        verify(near(image.pixel(0, fillPoint.y), border),
+        verify(Pixels.near(image.pixel(0, fillPoint.y), border),
                "border " + image.pixel(0, fillPoint.y) + ", expected " + border)
         if (data.checked)
-            verify(near(image.pixel(leftStroke.x, leftStroke.y), button.textColor))
+            verify(Pixels.near(image.pixel(leftStroke.x, leftStroke.y), button.textColor))
     }
 
     // Entering a highlight snaps to it; leaving fades back over the short duration.
@@ -170,7 +165,7 @@ TestCase {
         control.checked = false
         verify(!Qt.colorEqual(indicator.color, theme.backgroundColor))
         tryVerify(() => Qt.colorEqual(indicator.color, theme.backgroundColor), 3000)
-        tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()))
+        tryVerify(() => Pixels.near(indicator.border.color, Impl.Theme.separatorColor()))
     }
 
     // The fades are made when a highlight first goes and serve every later one; coming back
@@ -190,7 +185,7 @@ TestCase {
             verify(Qt.colorEqual(indicator.border.color, theme.focusColor), "round " + round)
             control.checked = false
             tryVerify(() => Qt.colorEqual(indicator.color, theme.backgroundColor), 3000)
-            tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()))
+            tryVerify(() => Pixels.near(indicator.border.color, Impl.Theme.separatorColor()))
         }
         // The colours still follow the colour set once the fades are over. A fade's colour
         // matches its end a little before the fade has ended: wait for the end itself.

@@ -11,7 +11,7 @@ TestCase {
         id: layout
         objectName: "outer layout"
         text: "Label"
-        // The icon value type has no QML registration of its own, which qmllint cannot follow.
+        // Linter gap "value types" (CONTRIBUTING.md).
         icon.name: "document-save" // qmllint disable
         display: Impl.IconLabelLayout.TextBesideIcon
         iconComponent: Component {

@@ -15,7 +15,7 @@ TestCase {
     when: windowShown
 
     // grabImage() crops by an item's own x and y: the fields sit at the window's origin.
-    // The linter does not see a document's ids inside nested components.
+    // Linter gap "ids in components" (CONTRIBUTING.md).
     // qmllint disable unqualified
     Component {
         id: textField
@@ -58,7 +58,6 @@ TestCase {
 
     // qmllint enable unqualified
 
-    // The linter types Qt.styleHints as a plain QObject.
     readonly property int halfFlash: Qt.styleHints.cursorFlashTime / 2 // qmllint disable type
 
     function initTestCase() {

@@ -78,10 +78,6 @@ TestCase {
     }
 
 
-    function near(a, b) {
-        return Pixels.near(a, b, Pixels.rounding)
-    }
-
     // The cursor rectangle of the text item, in window coordinates.
     function cursorInWindow(textItem, position) {
         const rect = textItem.positionToRectangle(position)
@@ -228,12 +224,12 @@ TestCase {
         // selection colour, or a disc of the selection colour throughout.
         const centre = Math.floor(start.width / 2)
         let image = grabImage(start)
-        verify(near(image.pixel(centre, centre), data.hollowStart ? area.selectedTextColor : area.selectionColor),
+        verify(Pixels.near(image.pixel(centre, centre), data.hollowStart ? area.selectedTextColor : area.selectionColor),
                "start handle centre " + image.pixel(centre, centre))
         // The outermost pixels are antialiased.
         const edge = image.pixel(0, centre)
         verify(Pixels.distance(edge, area.selectionColor) < Pixels.distance(edge, area.selectedTextColor), "start handle ring " + edge)
         image = grabImage(end)
-        verify(near(image.pixel(centre, centre), area.selectionColor), "end handle centre " + image.pixel(centre, centre))
+        verify(Pixels.near(image.pixel(centre, centre), area.selectionColor), "end handle centre " + image.pixel(centre, centre))
     }
 }

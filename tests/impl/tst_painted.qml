@@ -53,10 +53,6 @@ TestCase {
         fillColor: "#ffff00"
     }
 
-    function near(actual, expected) {
-        return Pixels.near(actual, expected, Pixels.painted)
-    }
-
     function test_enumeration() {
         compare(Impl.PaintedSymbol.Checkmark, 0)
         compare(Impl.PaintedSymbol.LeftArrow, 1)
@@ -91,9 +87,9 @@ TestCase {
         const image = grabImage(check)
         // The polyline runs (3, 21), (14, 32), (37, 9) in the item.
         for (const point of [[8, 26], [13, 31], [25, 20], [35, 10]])
-            verify(near(image.pixel(point[0], point[1]), Qt.color("#dc143c")), "no ink at " + point)
+            verify(Pixels.near(image.pixel(point[0], point[1]), Qt.color("#dc143c"), Pixels.painted), "no ink at " + point)
         for (const point of [[5, 5], [30, 35], [14, 20]])
-            verify(near(image.pixel(point[0], point[1]), Qt.color("white")), "ink at " + point)
+            verify(Pixels.near(image.pixel(point[0], point[1]), Qt.color("white"), Pixels.painted), "ink at " + point)
     }
 
     function test_dialPixels() {
@@ -103,11 +99,11 @@ TestCase {
             const radians = degrees * Math.PI / 180
             return image.pixel(Math.floor(50 + 47 * Math.cos(radians)), Math.floor(50 - 47 * Math.sin(radians)))
         }
-        verify(near(at(180), Qt.color("#ffff00")), "fill missing at nine o'clock")
-        verify(near(at(120), Qt.color("#ffff00")), "fill missing before the top")
-        verify(near(at(60), Qt.color("#00a000")), "groove missing after the top")
-        verify(near(at(-30), Qt.color("#00a000")), "groove missing at the lower right")
-        verify(near(at(-90), Qt.color("white")), "the gap is painted")
-        verify(near(image.pixel(50, 50), Qt.color("white")), "the middle is painted")
+        verify(Pixels.near(at(180), Qt.color("#ffff00"), Pixels.painted), "fill missing at nine o'clock")
+        verify(Pixels.near(at(120), Qt.color("#ffff00"), Pixels.painted), "fill missing before the top")
+        verify(Pixels.near(at(60), Qt.color("#00a000"), Pixels.painted), "groove missing after the top")
+        verify(Pixels.near(at(-30), Qt.color("#00a000"), Pixels.painted), "groove missing at the lower right")
+        verify(Pixels.near(at(-90), Qt.color("white"), Pixels.painted), "the gap is painted")
+        verify(Pixels.near(image.pixel(50, 50), Qt.color("white"), Pixels.painted), "the middle is painted")
     }
 }

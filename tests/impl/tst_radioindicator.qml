@@ -59,10 +59,6 @@ TestCase {
     }
 
 
-    function near(a, b) {
-        return Pixels.near(a, b, Pixels.rounding)
-    }
-
     // Always odd, so that the dot has a centre pixel.
     function test_dotSize_data() {
         return [
@@ -142,8 +138,8 @@ TestCase {
         if (data.press)
             mousePress(control, 15, 15)
         const theme = indicator.Tesra.Theme
-        tryVerify(() => near(indicator.color, data.fill ? theme.alternateBackgroundColor : theme.backgroundColor))
-        tryVerify(() => near(indicator.border.color, data.border ? theme.focusColor : Impl.Theme.separatorColor()))
+        tryVerify(() => Pixels.near(indicator.color, data.fill ? theme.alternateBackgroundColor : theme.backgroundColor))
+        tryVerify(() => Pixels.near(indicator.border.color, data.border ? theme.focusColor : Impl.Theme.separatorColor()))
         if (data.press)
             mouseRelease(control, 15, 15)
     }
@@ -167,11 +163,11 @@ TestCase {
         const button = indicator.Tesra.Theme
         const window = testCase.Tesra.Theme
         const fill = data.checked ? button.alternateBackgroundColor : button.backgroundColor
-        verify(!near(fill, data.checked ? window.alternateBackgroundColor : window.backgroundColor))
+        verify(!Pixels.near(fill, data.checked ? window.alternateBackgroundColor : window.backgroundColor))
 
         const image = grabImage(indicator)
         // Between the dot (11 across) and the outline.
-        verify(near(image.pixel(7, 15), fill), "fill " + image.pixel(7, 15) + ", expected " + fill)
+        verify(Pixels.near(image.pixel(7, 15), fill), "fill " + image.pixel(7, 15) + ", expected " + fill)
         // The outline is antialiased: nearer the expected colour than the other one.
         const border = data.checked ? button.focusColor : Impl.Theme.separatorColor()
         const otherBorder = data.checked ? Impl.Theme.separatorColor() : button.focusColor
@@ -179,8 +175,8 @@ TestCase {
         verify(Pixels.distance(outline, border) < Math.min(Pixels.distance(outline, otherBorder), Pixels.distance(outline, fill)),
                "outline " + outline + ", expected " + border)
         // A circle: the corners are not painted.
-        verify(!near(image.pixel(2, 2), fill) && !near(image.pixel(2, 2), border), "corner " + image.pixel(2, 2))
-        verify(near(image.pixel(15, 15), data.checked ? button.textColor : fill), "centre " + image.pixel(15, 15))
+        verify(!Pixels.near(image.pixel(2, 2), fill) && !Pixels.near(image.pixel(2, 2), border), "corner " + image.pixel(2, 2))
+        verify(Pixels.near(image.pixel(15, 15), data.checked ? button.textColor : fill), "centre " + image.pixel(15, 15))
     }
 
     function test_shadowAndFocusRing() {
@@ -218,8 +214,8 @@ TestCase {
         for (let i = 0; i < radios.count - 1; ++i)
             verify(!radios.itemAt(i).checked)
         const theme = last.indicator.Tesra.Theme
-        tryVerify(() => near(last.indicator.color, theme.alternateBackgroundColor))
-        tryVerify(() => near(last.indicator.border.color, theme.focusColor))
+        tryVerify(() => Pixels.near(last.indicator.color, theme.alternateBackgroundColor))
+        tryVerify(() => Pixels.near(last.indicator.border.color, theme.focusColor))
         tryCompare(dotOf(last.indicator), "scale", 1, 3000)
         waitForRendering(page)
         for (let i = 0; i < radios.count - 1; ++i) {
@@ -239,15 +235,15 @@ TestCase {
         const theme = indicator.Tesra.Theme
         control.checked = true
         wait(0)
-        verify(near(indicator.color, theme.alternateBackgroundColor), "fill " + indicator.color)
-        verify(near(indicator.border.color, theme.focusColor), "outline " + indicator.border.color)
+        verify(Pixels.near(indicator.color, theme.alternateBackgroundColor), "fill " + indicator.color)
+        verify(Pixels.near(indicator.border.color, theme.focusColor), "outline " + indicator.border.color)
         control.checked = false
         // Still on its way back.
         wait(100)
-        verify(!near(indicator.color, theme.backgroundColor), "fill " + indicator.color)
-        verify(!near(indicator.border.color, Impl.Theme.separatorColor()), "outline " + indicator.border.color)
-        tryVerify(() => near(indicator.color, theme.backgroundColor), 3000)
-        tryVerify(() => near(indicator.border.color, Impl.Theme.separatorColor()), 3000)
+        verify(!Pixels.near(indicator.color, theme.backgroundColor), "fill " + indicator.color)
+        verify(!Pixels.near(indicator.border.color, Impl.Theme.separatorColor()), "outline " + indicator.border.color)
+        tryVerify(() => Pixels.near(indicator.color, theme.backgroundColor), 3000)
+        tryVerify(() => Pixels.near(indicator.border.color, Impl.Theme.separatorColor()), 3000)
     }
 
     // A radio checked and unchecked again before the event loop turns never shows the highlight.
@@ -273,12 +269,12 @@ TestCase {
         const indicator = control.indicator
         Tesra.Settings.colorScheme = "dark"
         const theme = indicator.Tesra.Theme
-        tryVerify(() => near(indicator.color, theme.alternateBackgroundColor))
-        tryVerify(() => near(indicator.border.color, theme.focusColor))
+        tryVerify(() => Pixels.near(indicator.color, theme.alternateBackgroundColor))
+        tryVerify(() => Pixels.near(indicator.border.color, theme.focusColor))
         Tesra.Settings.colorScheme = "light"
-        tryVerify(() => near(indicator.color, theme.alternateBackgroundColor))
+        tryVerify(() => Pixels.near(indicator.color, theme.alternateBackgroundColor))
         control.checked = false
-        tryVerify(() => near(indicator.color, theme.backgroundColor))
+        tryVerify(() => Pixels.near(indicator.color, theme.backgroundColor))
     }
 
     // The first change after the circle is made is one like any other: a radio made checked
@@ -288,11 +284,11 @@ TestCase {
         const control = createTemporaryObject(radioButton, testCase, { checked: true })
         const indicator = control.indicator
         const theme = indicator.Tesra.Theme
-        verify(near(indicator.color, theme.alternateBackgroundColor))
+        verify(Pixels.near(indicator.color, theme.alternateBackgroundColor))
         control.checked = false
         wait(100)
-        verify(!near(indicator.color, theme.backgroundColor), "fill " + indicator.color)
-        tryVerify(() => near(indicator.color, theme.backgroundColor), 3000)
+        verify(!Pixels.near(indicator.color, theme.backgroundColor), "fill " + indicator.color)
+        tryVerify(() => Pixels.near(indicator.color, theme.backgroundColor), 3000)
         verify(!dotOf(indicator).visible)
         compare(dotOf(indicator).scale, 0.8)
     }

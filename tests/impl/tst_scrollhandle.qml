@@ -62,11 +62,6 @@ TestCase {
         Tesra.Units.reset()
     }
 
-    // Pixels are 8 bits a channel; mixed colours are finer than that.
-    function near(pixel, expected, what) {
-        verify(Pixels.near(pixel, expected, Pixels.rounding), Pixels.describe(what, pixel, expected))
-    }
-
     function test_visibility_data() {
         return [
             { tag: "content fits", size: 1, policy: T.ScrollBar.AlwaysOn, visible: false },
@@ -133,13 +128,13 @@ TestCase {
         const thumb = bar.contentItem
         const buttonFocus = thumb.Tesra.Theme.focusColor
         verify(!Qt.colorEqual(buttonFocus, selectionSet.Tesra.Theme.focusColor))
-        near(grabImage(bar).pixel(10, 30), Impl.Theme.separatorColor(), "at rest")
+        compare(Pixels.mismatch("at rest", grabImage(bar).pixel(10, 30), Impl.Theme.separatorColor()), "")
 
         mousePress(bar, 10, 30)
         verify(bar.pressed)
         verify(!Qt.colorEqual(thumb.color, buttonFocus), "pressing animates")
         tryVerify(() => Qt.colorEqual(thumb.color, buttonFocus), 1000)
-        near(grabImage(bar).pixel(10, 30), buttonFocus, "pressed")
+        compare(Pixels.mismatch("pressed", grabImage(bar).pixel(10, 30), buttonFocus), "")
 
         mouseRelease(bar, 10, 30)
         verify(Qt.colorEqual(thumb.color, Impl.Theme.separatorColor()), "released: " + thumb.color)

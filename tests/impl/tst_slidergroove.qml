@@ -102,11 +102,6 @@ TestCase {
             verify(Math.abs(actual[i] - expected[i]) < 1e-6, what + ": " + actual + " is not " + expected)
     }
 
-    // Pixels are 8 bits a channel; mixed colours are finer than that.
-    function near(pixel, expected, what) {
-        verify(Pixels.near(pixel, expected, Pixels.rounding), Pixels.describe(what, pixel, expected))
-    }
-
     function test_sliderGeometry_data() {
         return [
             { tag: "horizontal at 0.5", vertical: false, rtl: false, value: 0.5,
@@ -240,10 +235,10 @@ TestCase {
         verify(!Qt.colorEqual(theme.alternateBackgroundColor, testCase.Tesra.Theme.alternateBackgroundColor))
         const image = grabImage(slider)
         // The groove spans rows 17 to 22, the fill x 16 to 113, the handle x 101 to 119.
-        near(image.pixel(170, 20), theme.backgroundColor, "groove")
-        near(image.pixel(170, 17), Impl.Theme.separatorColor(), "groove border")
-        near(image.pixel(40, 20), theme.alternateBackgroundColor, "fill")
-        near(image.pixel(40, 17), theme.focusColor, "fill border")
-        near(image.pixel(110, 20), theme.backgroundColor, "handle")
+        compare(Pixels.mismatch("groove", image.pixel(170, 20), theme.backgroundColor), "")
+        compare(Pixels.mismatch("groove border", image.pixel(170, 17), Impl.Theme.separatorColor()), "")
+        compare(Pixels.mismatch("fill", image.pixel(40, 20), theme.alternateBackgroundColor), "")
+        compare(Pixels.mismatch("fill border", image.pixel(40, 17), theme.focusColor), "")
+        compare(Pixels.mismatch("handle", image.pixel(110, 20), theme.backgroundColor), "")
     }
 }

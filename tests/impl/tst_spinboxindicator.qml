@@ -58,11 +58,6 @@ TestCase {
         return { separator: indicator.children[0], icon: indicator.children[1], background: indicator.pressedBackground }
     }
 
-    // Pixels are 8 bits a channel; mixed colours are finer than that.
-    function near(pixel, expected, what) {
-        verify(Pixels.near(pixel, expected, Pixels.rounding), Pixels.describe(what, pixel, expected))
-    }
-
     function test_placement_data() {
         return [
             { tag: "left to right", rtl: false, downAtLeft: true },
@@ -137,12 +132,12 @@ TestCase {
         const left = indicator.x
         const right = indicator.x + indicator.width - 1
         const atLeft = indicator.x === 0
-        near(image.pixel(centreX, 8), theme.alternateBackgroundColor, "pressed background")
+        compare(Pixels.mismatch("pressed background", image.pixel(centreX, 8), theme.alternateBackgroundColor), "")
         // The square corners are all border; of the round ones, little of the corner pixel is
         // covered.
-        near(image.pixel(atLeft ? right : left, 0), theme.focusColor, "square corner")
-        near(image.pixel(atLeft ? right : left, 39), theme.focusColor, "square corner")
-        near(image.pixel(atLeft ? left : right, 20), theme.focusColor, "outer edge")
+        compare(Pixels.mismatch("square corner", image.pixel(atLeft ? right : left, 0), theme.focusColor), "")
+        compare(Pixels.mismatch("square corner", image.pixel(atLeft ? right : left, 39), theme.focusColor), "")
+        compare(Pixels.mismatch("outer edge", image.pixel(atLeft ? left : right, 20), theme.focusColor), "")
         verify(!Qt.colorEqual(image.pixel(atLeft ? left : right, 0), theme.focusColor), "round corner")
 
         mouseRelease(spinBox, centreX, 20)
@@ -164,14 +159,14 @@ TestCase {
         const separator = parts(spinBox.up.indicator).separator
         const x = spinBox.up.indicator.x
         const y = 20
-        near(grabImage(spinBox).pixel(x, y), Impl.Theme.separatorColor(), "at rest")
+        compare(Pixels.mismatch("at rest", grabImage(spinBox).pixel(x, y), Impl.Theme.separatorColor()), "")
 
         const focus = spinBox.Tesra.Theme.focusColor
         verify(!Qt.colorEqual(focus, buttonSet.Tesra.Theme.focusColor))
         mouseMove(spinBox, x + 10, y)
         verify(spinBox.up.hovered)
         tryVerify(() => Qt.colorEqual(separator.color, focus), 1000)
-        near(grabImage(spinBox).pixel(x, y), focus, "hovered")
+        compare(Pixels.mismatch("hovered", grabImage(spinBox).pixel(x, y), focus), "")
 
         // The highlight goes at once.
         mouseMove(spinBox, 100, y)

@@ -54,10 +54,6 @@ TestCase {
     }
 
 
-    function near(a, b) {
-        return Pixels.near(a, b, Pixels.rounding)
-    }
-
     // In a mirrored layout the fill's anchors mirror with it and run from the track's right end.
     function test_geometry_data() {
         return [
@@ -143,7 +139,7 @@ TestCase {
         if (data.press)
             mousePress(control, 12, 15)
         const theme = control.indicator.Tesra.Theme
-        tryVerify(() => near(handle.border.color, data.highlighted ? theme.focusColor : Impl.Theme.separatorColor()))
+        tryVerify(() => Pixels.near(handle.border.color, data.highlighted ? theme.focusColor : Impl.Theme.separatorColor()))
         if (data.press)
             mouseRelease(control, 12, 15)
     }
@@ -161,24 +157,24 @@ TestCase {
         const control = createTemporaryObject(switchButton, testCase)
         const button = control.indicator.Tesra.Theme
         const window = testCase.Tesra.Theme
-        verify(!near(button.backgroundColor, window.backgroundColor))
-        verify(!near(button.alternateBackgroundColor, window.alternateBackgroundColor))
+        verify(!Pixels.near(button.backgroundColor, window.backgroundColor))
+        verify(!Pixels.near(button.alternateBackgroundColor, window.alternateBackgroundColor))
 
         // Off: the track's inside at the far end, its outline, and the handle's centre.
         let image = grabImage(control.indicator)
-        verify(near(image.pixel(28, 9), button.backgroundColor), "track " + image.pixel(28, 9))
-        verify(near(image.pixel(20, 3), Impl.Theme.separatorColor()), "track outline " + image.pixel(20, 3))
-        verify(near(image.pixel(9, 9), button.backgroundColor), "handle " + image.pixel(9, 9))
+        verify(Pixels.near(image.pixel(28, 9), button.backgroundColor), "track " + image.pixel(28, 9))
+        verify(Pixels.near(image.pixel(20, 3), Impl.Theme.separatorColor()), "track outline " + image.pixel(20, 3))
+        verify(Pixels.near(image.pixel(9, 9), button.backgroundColor), "handle " + image.pixel(9, 9))
         // Above the track, beside the handle, nothing is painted.
-        verify(!near(image.pixel(28, 1), button.backgroundColor))
+        verify(!Pixels.near(image.pixel(28, 1), button.backgroundColor))
 
         // On: the fill up to the handle, outlined in the focus colour.
         control.checked = true
         tryCompare(parts(control.indicator).handle, "x", 18)
         image = grabImage(control.indicator)
-        verify(near(image.pixel(10, 9), button.alternateBackgroundColor), "fill " + image.pixel(10, 9))
-        verify(near(image.pixel(10, 3), button.focusColor), "fill outline " + image.pixel(10, 3))
-        verify(near(image.pixel(27, 9), button.backgroundColor), "handle " + image.pixel(27, 9))
+        verify(Pixels.near(image.pixel(10, 9), button.alternateBackgroundColor), "fill " + image.pixel(10, 9))
+        verify(Pixels.near(image.pixel(10, 3), button.focusColor), "fill outline " + image.pixel(10, 3))
+        verify(Pixels.near(image.pixel(27, 9), button.backgroundColor), "handle " + image.pixel(27, 9))
     }
 
     function test_shadowAndFocusRing() {

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // The style's Dial: the knob size rule, the dot and the groove fill at the same angle, and
 // turning it by mouse, finger and keys.
@@ -75,14 +76,6 @@ TestCase {
                   "groove at " + dial.background.angle + ", face at " + face(dial).rotation + ", dial at " + dial.angle)
     }
 
-    // The sheen over the knob darkens what is under it by up to a sixteenth.
-    function near(pixel, expected, what) {
-        const e = Qt.color(expected)
-        const tolerance = 16 / 255
-        verify(Math.abs(pixel.r - e.r) < tolerance && Math.abs(pixel.g - e.g) < tolerance
-               && Math.abs(pixel.b - e.b) < tolerance, what + ": " + pixel + " is not " + e)
-    }
-
     function test_knobSize_data() {
         return [
             { tag: "100 by 100", width: 100, height: 100, knob: 78 },
@@ -140,8 +133,9 @@ TestCase {
         // The dot: its centre is 4 pixels inside the face's edge, turned with the face.
         const faceRadius = face(dial).width / 2
         const r = faceRadius - 4
-        near(image.pixel(Math.round(cx + r * Math.sin(radians) - 0.5), Math.round(cy - r * Math.cos(radians) - 0.5)),
-             colors.fillBorderColor, "dot")
+        // The sheen over the knob darkens what is under it by up to a sixteenth: painted.
+        const dot = image.pixel(Math.round(cx + r * Math.sin(radians) - 0.5), Math.round(cy - r * Math.cos(radians) - 0.5))
+        compare(Pixels.mismatch("dot", dot, colors.fillBorderColor, Pixels.painted), "")
         // The groove: filled up to the angle, empty beyond it.
         const g = (Math.min(dial.width, dial.height) - colors.grooveThickness) / 2
         const pointAt = (degrees) => {
@@ -150,9 +144,9 @@ TestCase {
         }
         // Looked at in the upper half, clear of the knob's shadow.
         if (data.angle > -140)
-            near(pointAt(data.angle === 0 ? -10 : 60), colors.fillColor, "fill before the angle")
+            compare(Pixels.mismatch("fill before the angle", pointAt(data.angle === 0 ? -10 : 60), colors.fillColor, Pixels.painted), "")
         if (data.angle < 140)
-            near(pointAt(data.angle === 0 ? 10 : -60), colors.backgroundColor, "groove after the angle")
+            compare(Pixels.mismatch("groove after the angle", pointAt(data.angle === 0 ? 10 : -60), colors.backgroundColor, Pixels.painted), "")
     }
 
     // Desktop: dragging up turns the dial up, a click alone does not jump.

@@ -36,7 +36,8 @@ Item {
             property string iconName
             property url iconSource
             width: 400
-            // The template creates its buttons in a context of its own.
+            // Linter gap "ids in components" (CONTRIBUTING.md): the template makes its buttons in
+            // a context of its own.
             // qmllint disable unqualified
             delegate: Button {
                 icon.name: iconBox.iconName

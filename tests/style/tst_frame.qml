@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // A frame: rounded-up content size, padding inside the border, and a rounded outline in the
 // separator colour around a fill of the context's background.
@@ -40,12 +41,6 @@ TestCase {
         viewSet.LayoutMirroring.enabled = false
         Tesra.Settings.reset()
         Tesra.Settings.colorScheme = "light"
-    }
-
-    function near(actual, expected) {
-        const a = Qt.color(actual)
-        const e = Qt.color(expected)
-        return Math.abs(a.r - e.r) < 0.02 && Math.abs(a.g - e.g) < 0.02 && Math.abs(a.b - e.b) < 0.02
     }
 
     function test_size_data() {
@@ -85,10 +80,10 @@ TestCase {
         const image = grabImage(frame)
         const fill = viewSet.Tesra.Theme.backgroundColor
         const line = Impl.Theme.separatorColor()
-        verify(near(image.pixel(40, 30), fill), "fill " + image.pixel(40, 30))
+        verify(Pixels.near(image.pixel(40, 30), fill, Pixels.blended), "fill " + image.pixel(40, 30))
         for (const point of [[40, 0], [40, 59], [0, 30], [79, 30]])
-            verify(near(image.pixel(point[0], point[1]), line), "outline at " + point + ": " + image.pixel(point[0], point[1]))
+            verify(Pixels.near(image.pixel(point[0], point[1]), line, Pixels.blended), "outline at " + point + ": " + image.pixel(point[0], point[1]))
         // The rounded corner leaves its outermost pixel to what lies behind.
-        verify(!near(image.pixel(0, 0), line), "square corner " + image.pixel(0, 0))
+        verify(!Pixels.near(image.pixel(0, 0), line, Pixels.blended), "square corner " + image.pixel(0, 0))
     }
 }

@@ -408,7 +408,7 @@ TestCase {
     // key still runs it while the menu shows the text.
     function test_shortcutKinds_data() {
         return [
-            // Qt 6.4's qmllint does not know StandardKey.
+            // Linter gap "value types" (CONTRIBUTING.md).
             { tag: "standard key of several bindings", shortcut: StandardKey.Undo, text: "Ctrl+Z", key: Qt.Key_Z }, // qmllint disable unqualified
             { tag: "sequence", shortcut: "Ctrl+S", text: "Ctrl+S", key: Qt.Key_S },
             { tag: "none", shortcut: undefined, text: "" },

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // A pane: the content size plus its padding, filled with its context's background.
 TestCase {
@@ -51,12 +52,6 @@ TestCase {
         Tesra.Settings.colorScheme = "light"
     }
 
-    function near(actual, expected) {
-        const a = Qt.color(actual)
-        const e = Qt.color(expected)
-        return Math.abs(a.r - e.r) < 0.02 && Math.abs(a.g - e.g) < 0.02 && Math.abs(a.b - e.b) < 0.02
-    }
-
     function test_size() {
         const pane = createTemporaryObject(paneComponent, windowSet)
         compare(pane.padding, Impl.Units.veryLargeSpacing)
@@ -81,7 +76,7 @@ TestCase {
             compare(pane.background.color, context.Tesra.Theme.backgroundColor)
             waitForRendering(pane)
             const image = grabImage(pane)
-            verify(near(image.pixel(50, 50), context.Tesra.Theme.backgroundColor), "fill " + image.pixel(50, 50) + " not " + context.Tesra.Theme.backgroundColor + " in " + context.Tesra.Theme.colorSet)
+            verify(Pixels.near(image.pixel(50, 50), context.Tesra.Theme.backgroundColor, Pixels.blended), "fill " + image.pixel(50, 50) + " not " + context.Tesra.Theme.backgroundColor + " in " + context.Tesra.Theme.colorSet)
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // The style's ProgressBar: the fill from the reading side, the sliding stripes of an
 // indeterminate bar, and no animation for a bar nobody sees.
@@ -56,12 +57,6 @@ TestCase {
         return null
     }
 
-    function near(pixel, expected, what) {
-        const e = Qt.color(expected)
-        verify(Math.abs(pixel.r - e.r) < 3 / 255 && Math.abs(pixel.g - e.g) < 3 / 255
-               && Math.abs(pixel.b - e.b) < 3 / 255, what + ": " + pixel + " is not " + e)
-    }
-
     function test_size() {
         const bar = create({})
         bar.width = undefined
@@ -96,8 +91,8 @@ TestCase {
         // Inside the first and the last eighth, clear of the rounded ends.
         const startX = data.rtl ? bar.width - 25 : 25
         const endX = data.rtl ? 25 : bar.width - 25
-        near(image.pixel(startX, y), data.value >= 0.25 ? fill.color : bar.background.color, "start")
-        near(image.pixel(endX, y), data.value === 1 ? fill.color : bar.background.color, "end")
+        compare(Pixels.mismatch("start", image.pixel(startX, y), data.value >= 0.25 ? fill.color : bar.background.color), "")
+        compare(Pixels.mismatch("end", image.pixel(endX, y), data.value === 1 ? fill.color : bar.background.color), "")
     }
 
     function test_indeterminate_data() {

@@ -6,6 +6,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // Tab buttons: the checked tab's insets, side lines and highlight lines, first, middle and
 // last, in both directions (a mirrored bar is the exact reflection of an unmirrored one); the
@@ -78,12 +79,6 @@ TestCase {
         Tesra.Settings.reset()
         Tesra.Settings.colorScheme = "light"
         Qt.styleHints.useHoverEffects = false // qmllint disable type
-    }
-
-    function near(actual, expected) {
-        const a = Qt.color(actual)
-        const e = Qt.color(expected)
-        return Math.abs(a.r - e.r) < 0.02 && Math.abs(a.g - e.g) < 0.02 && Math.abs(a.b - e.b) < 0.02
     }
 
     // The background's side lines and its two highlight lines; each is null until it first
@@ -166,7 +161,7 @@ TestCase {
         let differences = []
         for (let y = 0; y < plain.height; ++y) {
             for (let x = 0; x < w; ++x) {
-                if (!near(plain.pixel(x, y), mirrored.pixel(w - 1 - x, y)))
+                if (!Pixels.near(plain.pixel(x, y), mirrored.pixel(w - 1 - x, y), Pixels.blended))
                     differences.push(x + "," + y)
             }
         }
@@ -178,11 +173,11 @@ TestCase {
         const line = Impl.Theme.separatorColor()
         const y = Math.round(bar.height / 2)
         if (data.index > 0)
-            verify(near(mirrored.pixel(tabX + Math.round(tab.width) - 1, y), line), "line before, mirrored")
+            verify(Pixels.near(mirrored.pixel(tabX + Math.round(tab.width) - 1, y), line, Pixels.blended), "line before, mirrored")
         if (data.index < 2)
-            verify(near(mirrored.pixel(tabX, y), line), "line after, mirrored")
-        verify(near(mirrored.pixel(tabX + Math.round(tab.width / 2), 1), buttonSet.Tesra.Theme.focusColor), "highlight line")
-        verify(near(mirrored.pixel(tabX + Math.round(tab.width / 2), y), buttonSet.Tesra.Theme.backgroundColor), "checked fill")
+            verify(Pixels.near(mirrored.pixel(tabX, y), line, Pixels.blended), "line after, mirrored")
+        verify(Pixels.near(mirrored.pixel(tabX + Math.round(tab.width / 2), 1), buttonSet.Tesra.Theme.focusColor, Pixels.blended), "highlight line")
+        verify(Pixels.near(mirrored.pixel(tabX + Math.round(tab.width / 2), y), buttonSet.Tesra.Theme.backgroundColor, Pixels.blended), "checked fill")
     }
 
     function test_highlightLine_data() {

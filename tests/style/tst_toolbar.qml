@@ -7,6 +7,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
+import "../harness/pixels.js" as Pixels
 
 // Tool bars: header colours and a line along the bottom while heading, window colours and a
 // line along the top while ending a page; the line's room in the paddings and the height.
@@ -101,12 +102,6 @@ TestCase {
         Tesra.Settings.colorScheme = "light"
     }
 
-    function near(actual, expected) {
-        const a = Qt.color(actual)
-        const e = Qt.color(expected)
-        return Math.abs(a.r - e.r) < 0.02 && Math.abs(a.g - e.g) < 0.02 && Math.abs(a.b - e.b) < 0.02
-    }
-
     // Checks colours, the line's side and the room kept for it.
     function verifyBar(bar, footer, what) {
         const separator = bar.background.separator
@@ -143,8 +138,8 @@ TestCase {
         waitForRendering(bar)
         const image = grabImage(bar)
         const lineRow = data.footer ? 0 : bar.height - 1
-        verify(near(image.pixel(150, lineRow), bar.background.separator.color), "line drawn " + image.pixel(150, lineRow))
-        verify(near(image.pixel(150, bar.height / 2), bar.background.color), "fill drawn " + image.pixel(150, bar.height / 2))
+        verify(Pixels.near(image.pixel(150, lineRow), bar.background.separator.color, Pixels.blended), "line drawn " + image.pixel(150, lineRow))
+        verify(Pixels.near(image.pixel(150, bar.height / 2), bar.background.color, Pixels.blended), "fill drawn " + image.pixel(150, bar.height / 2))
     }
 
     // The templates default to the header position: a bar placed anywhere heads what follows it.

@@ -149,22 +149,34 @@ TestCase {
         tryVerify(() => Math.abs(centre() - tumbler.height / 2) < 0.5, 3000, "current item centred, not at " + centre())
     }
 
+    // Dragged by dy and held still before the release, as a hand that places rather than
+    // flicks: a frame's worth of time between moves, then a pause longer than the views
+    // remember a movement for.
+    function placeBy(tumbler, dy) {
+        const steps = 5
+        mousePress(tumbler, 30, 100, Qt.LeftButton, Qt.NoModifier, 16)
+        for (let i = 1; i <= steps; ++i)
+            mouseMove(tumbler, 30, 100 + dy * i / steps, 16, Qt.LeftButton)
+        mouseRelease(tumbler, 30, 100 + dy, Qt.LeftButton, Qt.NoModifier, 200)
+    }
+
     // A drag ends on a whole item, and the current index follows it.
     function test_drag(data) {
         stage.LayoutMirroring.enabled = data.rtl
         const tumbler = createTemporaryObject(tumblerComponent, stage, { height: 200, visibleItemCount: 5, wrap: data.wrap })
         waitForRendering(tumbler)
-        // Up by over two items: later items come up.
+        // A flick up by over two items: later items come up.
         mouseDrag(tumbler, 30, 150, 0, -100, Qt.LeftButton, Qt.NoModifier, 300)
         verifySettled(tumbler)
         const after = tumbler.currentIndex
         verify(after >= 1 && after <= 3, "moved to " + after)
-        // Down item by item, one more than it takes to reach the start.
-        for (let i = 0; i <= after; ++i) {
-            mouseDrag(tumbler, 30, 100, 0, 50, Qt.LeftButton, Qt.NoModifier, 300)
+        // Down by an item and a quarter at a time: one item each, one more than it takes to
+        // reach the start.
+        for (let i = 1; i <= after + 1; ++i) {
+            placeBy(tumbler, 50)
             verifySettled(tumbler)
+            compare(tumbler.currentIndex, after - i >= 0 ? after - i : (data.wrap ? 9 : 0), "step " + i)
         }
-        compare(tumbler.currentIndex, data.wrap ? 9 : 0)
     }
 
     function test_wheel_data() {

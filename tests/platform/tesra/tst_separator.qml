@@ -44,11 +44,6 @@ TestCase {
         return Tesra.ColorUtils.linearInterpolation(item.Tesra.Theme.backgroundColor, item.Tesra.Theme.textColor, ratio)
     }
 
-    // Within rounding to 8 bits a channel.
-    function near(actual, expected, what) {
-        verify(Pixels.near(actual, expected, Pixels.rounding), Pixels.describe(what, actual, expected))
-    }
-
     function drawnColor(pane) {
         const image = grabImage(pane)
         return image.pixel(20, 20)
@@ -78,26 +73,26 @@ TestCase {
         pane.Tesra.Theme.colorSet = data.set
         pane.separator.weight = data.weight
         const expected = expectedColor(pane.separator, data.ratio)
-        near(pane.separator.color, expected, "property")
-        near(drawnColor(pane), expected, "drawn")
+        compare(Pixels.mismatch("property", pane.separator.color, expected), "")
+        compare(Pixels.mismatch("drawn", drawnColor(pane), expected), "")
         verify(!Qt.colorEqual(drawnColor(pane), pane.color), "the line differs from its background")
     }
 
     function test_followsSchemeSetAndEnabled() {
         const pane = createTemporaryObject(paneComponent, testCase)
         const lightWindow = drawnColor(pane)
-        near(lightWindow, expectedColor(pane.separator, 0.2), "light window")
+        compare(Pixels.mismatch("light window", lightWindow, expectedColor(pane.separator, 0.2)), "")
 
         Tesra.Settings.colorScheme = "dark"
-        near(pane.separator.color, expectedColor(pane.separator, 0.2), "dark window")
-        near(drawnColor(pane), expectedColor(pane.separator, 0.2), "dark window drawn")
+        compare(Pixels.mismatch("dark window", pane.separator.color, expectedColor(pane.separator, 0.2)), "")
+        compare(Pixels.mismatch("dark window drawn", drawnColor(pane), expectedColor(pane.separator, 0.2)), "")
         verify(!Qt.colorEqual(drawnColor(pane), lightWindow))
 
         pane.Tesra.Theme.colorSet = Tesra.Theme.Selection
-        near(drawnColor(pane), expectedColor(pane.separator, 0.2), "selection")
+        compare(Pixels.mismatch("selection", drawnColor(pane), expectedColor(pane.separator, 0.2)), "")
 
         pane.enabled = false
-        near(pane.separator.color, expectedColor(pane.separator, 0.2), "disabled")
+        compare(Pixels.mismatch("disabled", pane.separator.color, expectedColor(pane.separator, 0.2)), "")
         compare(pane.separator.Tesra.Theme.textColor, pane.separator.Tesra.Theme.disabledTextColor)
     }
 }
