@@ -109,9 +109,10 @@ inline QVariant valueFor(FuzzInput &in, QMetaType type, const QList<QObject *> &
     return QVariant();
 }
 
-// The largest item side the driver sets, past what any window shows; NaN and infinities come
-// as they are.
-constexpr double maxItemSize = 100000;
+// The largest item side the driver sets; NaN and infinities come as they are. A painted item
+// (the pie chart) allocates its whole texture, as Qt's painted items do, so a few thousand
+// pixels; the icon item, which bounds what it rasterises, is fed far larger sizes.
+inline double maxItemSize = 4096;
 
 struct Scene
 {
@@ -209,7 +210,7 @@ template<typename Make> int run(const uint8_t *data, size_t size, Make make)
         }
         case 5:
             if (item) {
-                // Sizes up to a hundred thousand pixels, NaN and infinities included.
+                // Sizes up to maxItemSize, NaN and infinities included.
                 double width = in.number();
                 double height = in.number();
                 if (std::isfinite(width))

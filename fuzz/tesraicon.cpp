@@ -5,6 +5,8 @@
 
 static QList<QObject *> make(FuzzInput &in, QQuickItem *parent)
 {
+    // Past what any window shows: what is rasterised stays bounded.
+    FuzzNatives::maxItemSize = 100000;
     QList<QObject *> objects;
     const int count = 1 + in.byte() % 3;
     for (int i = 0; i < count; ++i) {
