@@ -223,14 +223,19 @@ template<typename Change> double timeToFrame(QQuickWindow &window, Change change
 }
 
 // Runs the event loop until `done` holds or the time is up; false on time-out.
+// Waits for done() with the process asleep between events: a timer wakes it every 5 ms to look
+// again. (processEvents with a time limit spins for all of it, so CPU time taken across such a
+// wait, as a popup's open is, would count the wait.)
 template<typename Done> bool waitUntil(Done done, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer wake;
+    wake.start(5);
     while (!done()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
