@@ -121,19 +121,6 @@ QColor blended(const QColor &a, const QColor &b, qreal ratio)
     return mixed(a, b, ratio);
 }
 
-qreal relativeLuminance(const QColor &color)
-{
-    auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const qreal la = relativeLuminance(a);
-    const qreal lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The text colour itself when it reads at 4.5:1 on every background, else the nearest colour
 // towards black or white (away from the first background) that does.
 QColor readable(const QColor &text, std::initializer_list<QColor> backgrounds)
@@ -141,14 +128,14 @@ QColor readable(const QColor &text, std::initializer_list<QColor> backgrounds)
     auto worst = [&backgrounds](const QColor &color) {
         qreal lowest = 21;
         for (const QColor &background : backgrounds)
-            lowest = std::min(lowest, contrast(color, background));
+            lowest = std::min(lowest, contrastRatio(color, background));
         return lowest;
     };
     if (worst(text) >= 4.5)
         return text;
     const QColor first = *backgrounds.begin();
     const QColor target
-        = contrast(Qt::black, first) > contrast(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
+        = contrastRatio(Qt::black, first) > contrastRatio(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
     for (int step = 1; step <= 20; ++step) {
         const QColor candidate = mixed(text, target, step / 20.0);
         if (worst(candidate) >= 4.5)
@@ -372,6 +359,19 @@ QColor Palette::color(int colorSet, Role role, bool disabled) const
     if (colorSet < 0 || colorSet >= ColorSetCount)
         colorSet = 0;
     return disabled ? d->disabled[colorSet][int(role)] : d->colors[colorSet][int(role)];
+}
+
+qreal relativeLuminance(const QColor &color)
+{
+    auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const qreal la = relativeLuminance(a);
+    const qreal lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace Tesra

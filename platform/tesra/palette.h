@@ -28,6 +28,10 @@ enum class Role {
 
 constexpr int ColorSetCount = 6; // Window, Button, View, Selection, Tooltip, Header
 
+// WCAG 2.1's relative luminance of a colour, and the contrast ratio of two (1 to 21).
+qreal relativeLuminance(const QColor &color);
+qreal contrastRatio(const QColor &a, const QColor &b);
+
 // Process-wide store of the active scheme. Every attached Theme reads its colours from here
 // and listens to schemeChanged, so switching the scheme repaints everything at once.
 class PalettePrivate;

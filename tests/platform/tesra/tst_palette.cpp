@@ -12,23 +12,6 @@
 using Tesra::Palette;
 using Tesra::Role;
 
-namespace {
-
-double luminance(const QColor &color)
-{
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
 class PaletteTest : public QObject
 {
     Q_OBJECT
@@ -57,16 +40,18 @@ private Q_SLOTS:
         const QColor text = palette->color(colorSet, Role::Text, false);
         const QColor background = palette->color(colorSet, Role::Background, false);
         const QColor alternate = palette->color(colorSet, Role::AlternateBackground, false);
-        QVERIFY2(::contrast(text, background) >= 4.5, qPrintable(QString::number(::contrast(text, background))));
-        QVERIFY2(::contrast(text, alternate) >= 4.5, qPrintable(QString::number(::contrast(text, alternate))));
+        QVERIFY2(::Tesra::contrastRatio(text, background) >= 4.5,
+            qPrintable(QString::number(::Tesra::contrastRatio(text, background))));
+        QVERIFY2(::Tesra::contrastRatio(text, alternate) >= 4.5,
+            qPrintable(QString::number(::Tesra::contrastRatio(text, alternate))));
         const QColor highlight = palette->color(colorSet, Role::Highlight, false);
         const QColor highlightedText = palette->color(colorSet, Role::HighlightedText, false);
-        QVERIFY2(::contrast(highlightedText, highlight) >= 4.5,
-            qPrintable(QString::number(::contrast(highlightedText, highlight))));
+        QVERIFY2(::Tesra::contrastRatio(highlightedText, highlight) >= 4.5,
+            qPrintable(QString::number(::Tesra::contrastRatio(highlightedText, highlight))));
         // Disabled text is dimmer than enabled text, but still tells itself from the background.
         const QColor disabledText = palette->color(colorSet, Role::Text, true);
-        QVERIFY(::contrast(disabledText, background) < ::contrast(text, background));
-        QVERIFY(::contrast(disabledText, background) >= 2.0);
+        QVERIFY(::Tesra::contrastRatio(disabledText, background) < ::Tesra::contrastRatio(text, background));
+        QVERIFY(::Tesra::contrastRatio(disabledText, background) >= 2.0);
     }
 
     void highContrast_data()
@@ -89,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(palette->setScheme(scheme));
         QCOMPARE(palette->scheme(), scheme);
         auto expect = [](const char *what, const QColor &a, const QColor &b, double least) {
-            const double ratio = ::contrast(a, b);
+            const double ratio = ::Tesra::contrastRatio(a, b);
             QVERIFY2(ratio >= least,
                 qPrintable(QStringLiteral("%1: %2 on %3 is %4:1, below %5:1")
                                .arg(QLatin1String(what), a.name(), b.name())
@@ -162,7 +147,7 @@ private Q_SLOTS:
             const QColor qtDisabledText = qt.color(QPalette::Disabled, QPalette::WindowText);
             QVERIFY2(std::abs(qtDisabledText.lightnessF() - disabledText.lightnessF()) < 0.05,
                 qPrintable(qtDisabledText.name() + QLatin1String(" ") + disabledText.name()));
-            QVERIFY(::contrast(qtDisabledText, qt.color(QPalette::Disabled, QPalette::Window)) >= 4.5);
+            QVERIFY(::Tesra::contrastRatio(qtDisabledText, qt.color(QPalette::Disabled, QPalette::Window)) >= 4.5);
         }
     }
 
@@ -226,7 +211,7 @@ private Q_SLOTS:
             if (g == QPalette::Disabled && pair.text == c(QPalette::Text)
                 && (pair.background == c(QPalette::Light) || pair.background == c(QPalette::Midlight)))
                 continue;
-            const double ratio = ::contrast(pair.text, pair.background);
+            const double ratio = ::Tesra::contrastRatio(pair.text, pair.background);
             QVERIFY2(ratio >= 4.5,
                 qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
                                .arg(QLatin1String(pair.what), pair.text.name(), pair.background.name())
@@ -235,10 +220,10 @@ private Q_SLOTS:
         // The bevel shades are in order around the button colour, and the light scheme's are
         // light and the dark scheme's dark.
         const bool dark = scheme == QLatin1String("dark");
-        QCOMPARE(luminance(c(QPalette::Window)) < 0.2, dark);
-        QCOMPARE(luminance(c(QPalette::Light)) < 0.2, dark);
-        QVERIFY(luminance(c(QPalette::Dark)) < luminance(c(QPalette::Button)));
-        QVERIFY(luminance(c(QPalette::Shadow)) <= luminance(c(QPalette::Dark)));
+        QCOMPARE(Tesra::relativeLuminance(c(QPalette::Window)) < 0.2, dark);
+        QCOMPARE(Tesra::relativeLuminance(c(QPalette::Light)) < 0.2, dark);
+        QVERIFY(Tesra::relativeLuminance(c(QPalette::Dark)) < Tesra::relativeLuminance(c(QPalette::Button)));
+        QVERIFY(Tesra::relativeLuminance(c(QPalette::Shadow)) <= Tesra::relativeLuminance(c(QPalette::Dark)));
         QVERIFY(c(QPalette::Midlight) != c(QPalette::Button));
         QVERIFY(c(QPalette::Mid) != c(QPalette::Midlight));
         // A visited link tells itself from a fresh one.
