@@ -14,12 +14,6 @@ T.ComboBox {
     // Only a text input's own paddings are known here.
     readonly property bool __isContentItemTextInput: contentItem instanceof TextInput
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            __widestImplicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
-
     Tesra.Theme.colorSet: editable ? Tesra.Theme.View : Tesra.Theme.Button
     Tesra.Theme.inherit: false
 
@@ -27,6 +21,12 @@ T.ComboBox {
     hoverEnabled: Impl.Units.useHoverEffects
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            __widestImplicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     contentItem: TextField {
         palette: control.palette

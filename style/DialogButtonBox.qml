@@ -18,10 +18,6 @@ T.DialogButtonBox {
     readonly property real __askedWidth: __buttonsWidth(false)
     readonly property real __naturalWidth: __buttonsWidth(true)
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            __askedWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
     // The list of buttons is never wider than the box: when the room is short, the buttons
     // shrink (below) rather than run over the box's edge and what lies beside it.
     contentWidth: Math.min(__askedWidth, availableWidth)
@@ -29,6 +25,11 @@ T.DialogButtonBox {
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
     alignment: Qt.AlignRight
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            __askedWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     // The template creates the buttons itself and knows their box by the attached property.
     // Each button is as wide as it asks while all fit. When the room is short, the buttons first

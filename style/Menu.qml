@@ -90,15 +90,15 @@ T.Menu {
         return (item as T.MenuItem) ? (item as T.MenuItem).enabled && (item as T.MenuItem).visible : false
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     padding: Tesra.Units.smallSpacing
     margins: 0
     // A submenu overlaps its parent menu by the outline.
     overlap: (background as Rectangle) ? (background as Rectangle).border.width : 0
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     delegate: MenuItem {}
 

@@ -18,12 +18,6 @@ T.TabButton {
     readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null
     readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding)
-
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the edge of the tab.
     leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
@@ -36,6 +30,12 @@ T.TabButton {
     rightInset: mirrored ? (__leftSeparator ? (__leftSeparator.visible ? __leftSeparator.width : 0) : 0)
                          : (__rightSeparator ? (__rightSeparator.visible ? __rightSeparator.width : 0) : 0)
     spacing: Tesra.Units.mediumSpacing
+
+    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding)
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels
