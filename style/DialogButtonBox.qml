@@ -69,7 +69,7 @@ T.DialogButtonBox {
     // What a button needs for its content, paddings and indicator, without a minimum width.
     // Untyped: Qt 6.4's qmlcachegen crashes on this function typed (see CONTRIBUTING).
     function __naturalButtonWidth(item) {
-        const button = item as T.AbstractButton
+        var button = item as T.AbstractButton
         if (!button)
             return item.implicitWidth
         return Math.min(item.implicitWidth,
@@ -78,23 +78,23 @@ T.DialogButtonBox {
     }
 
     function __buttonsWidth(natural: bool): real {
-        const items = contentChildren
-        let total = spacing * Math.max(0, items.length - 1)
-        for (let i = 0; i < items.length; ++i)
+        var items = contentChildren
+        var total = spacing * Math.max(0, items.length - 1)
+        for (var i = 0; i < items.length; ++i)
             total += natural ? __naturalButtonWidth(items[i]) : items[i].implicitWidth
         return total
     }
 
     function __buttonWidth(button: Item): real {
-        const room = availableWidth
+        var room = availableWidth
         if (__askedWidth <= room)
             return button.implicitWidth
-        const natural = __naturalButtonWidth(button)
+        var natural = __naturalButtonWidth(button)
         if (__naturalWidth <= room) {
             return Math.floor(natural + (button.implicitWidth - natural) * (room - __naturalWidth)
                               / (__askedWidth - __naturalWidth))
         }
-        const share = (room - spacing * Math.max(0, count - 1)) / Math.max(1, count)
+        var share = (room - spacing * Math.max(0, count - 1)) / Math.max(1, count)
         return Math.max(0, Math.floor(Math.min(natural, share)))
     }
 

@@ -89,8 +89,8 @@ T.SpinBox {
             if (event.key !== Qt.Key_PageUp && event.key !== Qt.Key_PageDown)
                 return
             event.accepted = true
-            const before = control.value
-            for (let i = 0; i < 10; ++i) {
+            var before = control.value
+            for (var i = 0; i < 10; ++i) {
                 if (event.key === Qt.Key_PageUp)
                     control.increase()
                 else

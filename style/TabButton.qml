@@ -64,23 +64,23 @@ T.TabButton {
     // Qt 6.4's compiler. A line made as its state comes grows or fades in as one that was
     // there would.
     function __makeLines(animated: bool) {
-        const bg = background
+        var bg = background
         if (!bg)
             return
         if (checked && bg?.leftSeparatorLine === null && bg?.rightSeparatorLine === null) {
-            const before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
+            var before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
             bg.leftSeparatorLine = before
             bg.rightSeparatorLine = Impl.Units.__tabLineAfter.createObject(bg, { tab: control, before: before })
             before.grown = true
         }
         if ((visualFocus || checked || hovered || down) && bg?.thickHighlightLine === null) {
-            const thick = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
+            var thick = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
             bg.thickHighlightLine = thick
             thick.shown = true
         }
         // Above the thick line, which is made first.
         if (visualFocus && bg?.thinHighlightLine === null) {
-            const thin = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
+            var thin = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
             bg.thinHighlightLine = thin
             thin.shown = true
         }
