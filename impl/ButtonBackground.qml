@@ -13,7 +13,7 @@ Tesra.ShadowedRectangle {
 
     property T.ButtonGroup buttonGroup: control.T.ButtonGroup.group
     property bool zeroOrLessSpacing: {
-        var container = control.parent
+        const container = control.parent
         return container !== null && container.spacing !== undefined && container.spacing <= 0
     }
     property bool isInButtonGroup: buttonGroup !== null

@@ -60,7 +60,7 @@ T.Menu {
     // combo box's) has nothing to line up.
     function __visibleItems(): list<Item> {
         var shown = __itemsShown()
-        var items = []
+        var items = new Array()
         for (var i = 0; i < count; ++i) {
             var item = itemAt(i)
             if (item && (item.visible || !shown))
