@@ -83,10 +83,10 @@ Loader {
             anchors.fill: parent
             enabled: handle.visible
             onPositionChanged: mouse => {
-                const target = root.target
-                const point = mapToItem(target, mouse.x, mouse.y)
+                var target = root.target
+                var point = mapToItem(target, mouse.x, mouse.y)
                 // The text line above the handle, where its point is.
-                const position = target.positionAt(point.x, point.y - handle.height - handle.pointyBitVerticalOffset)
+                var position = target.positionAt(point.x, point.y - handle.height - handle.pointyBitVerticalOffset)
                 if (target.selectionStart !== target.selectionEnd) {
                     // At least one character stays selected; the handles never cross.
                     if (root.isSelectionEnd)

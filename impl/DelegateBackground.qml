@@ -24,7 +24,7 @@ Rectangle {
     // qmllint disable unqualified
     readonly property bool useAlternatingColors: {
         if (typeof row === "number" && row % 2 === 1) {
-            const table = control.TableView.view
+            var table = control.TableView.view
             if (table !== null && table.alternatingRows)
                 return true
         }

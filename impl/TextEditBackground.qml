@@ -14,7 +14,7 @@ Rectangle {
     property bool visualFocus: {
         if (!control.activeFocus)
             return false
-        const reason = control.focusReason // qmllint disable type
+        var reason = control.focusReason // qmllint disable type
         return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
     }
 

@@ -36,11 +36,11 @@ QtObject {
 
     // Grooves are always an even number of pixels high, so they centre on whole pixels.
     property int grooveHeight: {
-        const h = Math.floor(fontMetrics.height / 3)
+        var h = Math.floor(fontMetrics.height / 3)
         return h + (h % 2)
     }
     property int thickGrooveHeight: {
-        const h = Math.floor(fontMetrics.height / 1.5)
+        var h = Math.floor(fontMetrics.height / 1.5)
         return h + (h % 2)
     }
 
@@ -404,7 +404,7 @@ QtObject {
 
     // Snaps a check mark's size to a multiple of 6, then takes two thirds of it.
     function symbolSize(size: real): real {
-        let s = size - (size % 6)
+        var s = size - (size % 6)
         return s - s / 3
     }
 

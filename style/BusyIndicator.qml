@@ -176,13 +176,13 @@ T.BusyIndicator {
         }
     }
 
+    hoverEnabled: false
+    padding: Tesra.Units.mediumSpacing
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
-
-    hoverEnabled: false
-    padding: Tesra.Units.mediumSpacing
 
     contentItem: Spinner {
         control: control

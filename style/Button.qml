@@ -6,13 +6,6 @@ import org.orvik.coravel.impl as Impl
 T.Button {
     id: control
 
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      implicitContentWidth + leftPadding + rightPadding,
-                                      implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
-
     flat: false
     hoverEnabled: Impl.Units.useHoverEffects
 
@@ -25,6 +18,13 @@ T.Button {
     leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.largeHorizontalPadding)
     rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.largeHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
+
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

@@ -6,18 +6,18 @@ import org.orvik.coravel.impl as Impl
 T.CheckBox {
     id: control
 
+    hoverEnabled: Impl.Units.useHoverEffects
+
+    padding: Impl.Units.verySmallSpacing
+    horizontalPadding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
     implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
-
-    hoverEnabled: Impl.Units.useHoverEffects
-
-    padding: Impl.Units.verySmallSpacing
-    horizontalPadding: Tesra.Units.mediumSpacing
-    spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

@@ -14,12 +14,6 @@ T.ComboBox {
     // Only a text input's own paddings are known here.
     readonly property bool __isContentItemTextInput: contentItem instanceof TextInput
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            __widestImplicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
-
     Tesra.Theme.colorSet: editable ? Tesra.Theme.View : Tesra.Theme.Button
     Tesra.Theme.inherit: false
 
@@ -27,6 +21,12 @@ T.ComboBox {
     hoverEnabled: Impl.Units.useHoverEffects
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            __widestImplicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     contentItem: TextField {
         palette: control.palette
@@ -183,9 +183,9 @@ T.ComboBox {
             implicitHeight: contentHeight
             // A vertical list has no content width of its own: the widest entry it has made.
             implicitWidth: {
-                const entries = contentItem.visibleChildren
-                let width = 0
-                for (let i = 0; i < entries.length; ++i)
+                var entries = contentItem.visibleChildren
+                var width = 0
+                for (var i = 0; i < entries.length; ++i)
                     width = Math.max(width, entries[i].implicitWidth)
                 return width
             }
@@ -236,7 +236,7 @@ T.ComboBox {
     // A content item without `hovered` counts as not hovered. The instanceof test keeps this
     // interpreted: Qt 6.4's compiled form of the cast misses the style's own text field.
     function __contentHovered(): bool {
-        const field = contentItem
+        var field = contentItem
         return field instanceof T.TextField ? (field as T.TextField).hovered : false
     }
 }

@@ -10,12 +10,6 @@ T.DelayButton {
     // highlighted round button.
     property bool highlighted: false
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
-
     // The selection colours have no disabled look of their own: a disabled highlighted button
     // takes the button colours, which have.
     Tesra.Theme.colorSet: control.highlighted && control.enabled ? Tesra.Theme.Selection : Tesra.Theme.Button
@@ -26,6 +20,12 @@ T.DelayButton {
     leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
     rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

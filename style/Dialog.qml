@@ -6,6 +6,8 @@ import org.orvik.coravel.impl as Impl
 T.Dialog {
     id: control
 
+    padding: Tesra.Units.gridUnit
+
     // Content sizes are rounded up first, so that text never wraps or elides for a fraction.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      Math.ceil(contentWidth) + leftPadding + rightPadding),
@@ -14,8 +16,6 @@ T.Dialog {
                              Math.ceil(contentHeight) + topPadding + bottomPadding
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
-
-    padding: Tesra.Units.gridUnit
 
     enter: Transition {
         NumberAnimation {

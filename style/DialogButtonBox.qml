@@ -18,10 +18,6 @@ T.DialogButtonBox {
     readonly property real __askedWidth: __buttonsWidth(false)
     readonly property real __naturalWidth: __buttonsWidth(true)
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            __askedWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
     // The list of buttons is never wider than the box: when the room is short, the buttons
     // shrink (below) rather than run over the box's edge and what lies beside it.
     contentWidth: Math.min(__askedWidth, availableWidth)
@@ -29,6 +25,11 @@ T.DialogButtonBox {
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
     alignment: Qt.AlignRight
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            __askedWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     // The template creates the buttons itself and knows their box by the attached property.
     // Each button is as wide as it asks while all fit. When the room is short, the buttons first
@@ -68,7 +69,7 @@ T.DialogButtonBox {
     // What a button needs for its content, paddings and indicator, without a minimum width.
     // Untyped: Qt 6.4's qmlcachegen crashes on this function typed (see CONTRIBUTING).
     function __naturalButtonWidth(item) {
-        const button = item as T.AbstractButton
+        var button = item as T.AbstractButton
         if (!button)
             return item.implicitWidth
         return Math.min(item.implicitWidth,
@@ -77,23 +78,23 @@ T.DialogButtonBox {
     }
 
     function __buttonsWidth(natural: bool): real {
-        const items = contentChildren
-        let total = spacing * Math.max(0, items.length - 1)
-        for (let i = 0; i < items.length; ++i)
+        var items = contentChildren
+        var total = spacing * Math.max(0, items.length - 1)
+        for (var i = 0; i < items.length; ++i)
             total += natural ? __naturalButtonWidth(items[i]) : items[i].implicitWidth
         return total
     }
 
     function __buttonWidth(button: Item): real {
-        const room = availableWidth
+        var room = availableWidth
         if (__askedWidth <= room)
             return button.implicitWidth
-        const natural = __naturalButtonWidth(button)
+        var natural = __naturalButtonWidth(button)
         if (__naturalWidth <= room) {
             return Math.floor(natural + (button.implicitWidth - natural) * (room - __naturalWidth)
                               / (__askedWidth - __naturalWidth))
         }
-        const share = (room - spacing * Math.max(0, count - 1)) / Math.max(1, count)
+        var share = (room - spacing * Math.max(0, count - 1)) / Math.max(1, count)
         return Math.max(0, Math.floor(Math.min(natural, share)))
     }
 

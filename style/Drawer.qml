@@ -8,16 +8,16 @@ T.Drawer {
 
     parent: T.Overlay.overlay
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     // One pixel on the side that faces the content keeps the content off the separator.
     topPadding: edge === Qt.BottomEdge ? 1 : 0
     leftPadding: edge === Qt.RightEdge ? 1 : 0
     rightPadding: edge === Qt.LeftEdge ? 1 : 0
     bottomPadding: edge === Qt.TopEdge ? 1 : 0
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     background: Tesra.ShadowedRectangle {
         color: Tesra.Theme.backgroundColor

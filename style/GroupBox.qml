@@ -7,16 +7,16 @@ import org.orvik.coravel.impl as Impl
 T.GroupBox {
     id: control
 
+    spacing: Tesra.Units.mediumSpacing
+    padding: Impl.Units.veryLargeSpacing
+    // An empty title takes no room.
+    topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
+
     // Math.max of two at a time: Qt 6.4 compiles that form only.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             Math.max(contentWidth, implicitLabelWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    spacing: Tesra.Units.mediumSpacing
-    padding: Impl.Units.veryLargeSpacing
-    // An empty title takes no room.
-    topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
 
     // The style's own label, which is what Qt Quick Controls gives while this style is in use;
     // named directly, its bindings compile.

@@ -11,9 +11,9 @@ T.Menu {
     // up. A closed menu hides all its items and their parts; until it opens, every item counts
     // and its parts are judged by what makes the style's items show them.
     readonly property bool __hasIndicators: {
-        const items = __visibleItems()
-        const shown = __itemsShown()
-        for (let i = 0; i < items.length; ++i) {
+        var items = __visibleItems()
+        var shown = __itemsShown()
+        for (var i = 0; i < items.length; ++i) {
             if ((items[i] as T.AbstractButton) && (items[i] as T.AbstractButton).indicator
                     && (shown ? (items[i] as T.AbstractButton).indicator.visible
                               : (items[i] as T.AbstractButton).checkable))
@@ -22,8 +22,8 @@ T.Menu {
         return false
     }
     readonly property bool __hasIcons: {
-        const items = __visibleItems()
-        for (let i = 0; i < items.length; ++i) {
+        var items = __visibleItems()
+        for (var i = 0; i < items.length; ++i) {
             if (__itemHasIcon(items[i]))
                 return true
         }
@@ -33,9 +33,9 @@ T.Menu {
     // hidden arrow of their own to keep its room once this turns true, and watching those
     // would have each of them start this over while it is being set.
     readonly property bool __hasArrows: {
-        const items = __visibleItems()
-        const shown = __itemsShown()
-        for (let i = 0; i < items.length; ++i) {
+        var items = __visibleItems()
+        var shown = __itemsShown()
+        for (var i = 0; i < items.length; ++i) {
             if ((items[i] as T.MenuItem) && (items[i] as T.MenuItem).subMenu !== null
                     && (items[i] as T.MenuItem).arrow
                     && (!shown || (items[i] as T.MenuItem).arrow.visible))
@@ -59,10 +59,10 @@ T.Menu {
     // places an added item only on its next layout. A list without items of its own (the
     // combo box's) has nothing to line up.
     function __visibleItems(): list<Item> {
-        const shown = __itemsShown()
-        let items = []
-        for (let i = 0; i < count; ++i) {
-            const item = itemAt(i)
+        var shown = __itemsShown()
+        var items = new Array()
+        for (var i = 0; i < count; ++i) {
+            var item = itemAt(i)
             if (item && (item.visible || !shown))
                 items.push(item)
         }
@@ -73,11 +73,11 @@ T.Menu {
     // at the first, and before the first at the last.
     function __wrapHighlight(event, step: int) {
         event.accepted = false
-        for (let index = currentIndex + step; index >= 0 && index < count; index += step) {
+        for (var index = currentIndex + step; index >= 0 && index < count; index += step) {
             if (__takesHighlight(itemAt(index)))
                 return
         }
-        for (let index = step > 0 ? 0 : count - 1; index >= 0 && index < count; index += step) {
+        for (var index = step > 0 ? 0 : count - 1; index >= 0 && index < count; index += step) {
             if (__takesHighlight(itemAt(index))) {
                 event.accepted = true
                 currentIndex = index
@@ -90,24 +90,24 @@ T.Menu {
         return (item as T.MenuItem) ? (item as T.MenuItem).enabled && (item as T.MenuItem).visible : false
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     padding: Tesra.Units.smallSpacing
     margins: 0
     // A submenu overlaps its parent menu by the outline.
     overlap: (background as Rectangle) ? (background as Rectangle).border.width : 0
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     delegate: MenuItem {}
 
     contentItem: ListView {
         // contentWidth would count only the items made for actions.
         implicitWidth: {
-            const items = control.__visibleItems()
-            let width = 0
-            for (let i = 0; i < items.length; ++i)
+            var items = control.__visibleItems()
+            var width = 0
+            for (var i = 0; i < items.length; ++i)
                 width = Math.max(width, items[i].implicitWidth)
             return width
         }

@@ -7,16 +7,16 @@ import org.orvik.coravel.impl as Impl
 T.MenuBarItem {
     id: control
 
+    topPadding: Tesra.Units.smallSpacing
+    bottomPadding: Tesra.Units.smallSpacing
+    leftPadding: Tesra.Units.largeSpacing
+    rightPadding: Tesra.Units.largeSpacing
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
-
-    topPadding: Tesra.Units.smallSpacing
-    bottomPadding: Tesra.Units.smallSpacing
-    leftPadding: Tesra.Units.largeSpacing
-    rightPadding: Tesra.Units.largeSpacing
 
     hoverEnabled: true
 

@@ -13,14 +13,6 @@ T.MenuItem {
     property bool __reserveSpaceForIcon: (menu as Menu) ? (menu as Menu).__hasIcons : false
     property bool __reserveSpaceForArrow: (menu as Menu) ? (menu as Menu).__hasArrows : false
 
-    // The action's shortcut text at the end counts as well, so that a menu as wide as its
-    // widest item never draws that item's shortcut over its label.
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      implicitContentWidth + __shortcutWidth + leftPadding + rightPadding,
-                                      implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
     // An application may take the content item away.
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
     // A hidden item takes no room in the menu. A closed menu hides all its items, which keep
@@ -60,6 +52,15 @@ T.MenuItem {
         return (arrow ? arrow.visible : false) || __reserveSpaceForArrow
             ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     }
+
+    // The action's shortcut text at the end counts as well, so that a menu as wide as its
+    // widest item never draws that item's shortcut over its label.
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + __shortcutWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem

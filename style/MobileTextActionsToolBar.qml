@@ -38,7 +38,7 @@ Loader {
 
     // Opens the bar when there is one; a closed loader has nothing to open.
     function open() {
-        const popup = item as T.Popup
+        var popup = item as T.Popup
         if (popup && target)
             popup.open()
     }

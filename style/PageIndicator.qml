@@ -6,13 +6,13 @@ import org.orvik.coravel.impl as Impl
 T.PageIndicator {
     id: control
 
+    padding: Tesra.Units.mediumSpacing
+    spacing: Tesra.Units.mediumSpacing
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
-
-    padding: Tesra.Units.mediumSpacing
-    spacing: Tesra.Units.mediumSpacing
 
     // A shadowed rectangle draws smoother circles than a plain one.
     delegate: Tesra.ShadowedRectangle {

@@ -6,12 +6,12 @@ import org.orvik.coravel.impl as Impl
 T.Popup {
     id: control
 
+    padding: Impl.Units.veryLargeSpacing
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    padding: Impl.Units.veryLargeSpacing
 
     enter: Transition {
         OpacityAnimator {

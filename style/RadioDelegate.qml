@@ -6,18 +6,18 @@ import org.orvik.coravel.impl as Impl
 T.RadioDelegate {
     id: control
 
+    padding: Tesra.Units.mediumSpacing
+    // Text gets the wider padding where it meets the row's edge.
+    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
+    spacing: Tesra.Units.mediumSpacing
+
     implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
-
-    padding: Tesra.Units.mediumSpacing
-    // Text gets the wider padding where it meets the row's edge.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
-    spacing: Tesra.Units.mediumSpacing
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

@@ -6,13 +6,13 @@ import org.orvik.coravel.impl as Impl
 T.RangeSlider {
     id: control
 
+    // Room for a finger around the handles.
+    padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             Math.max(first.implicitHandleWidth, second.implicitHandleWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              Math.max(first.implicitHandleHeight, second.implicitHandleHeight) + topPadding + bottomPadding)
-
-    // Room for a finger around the handles.
-    padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0
 
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false

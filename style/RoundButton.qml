@@ -6,12 +6,6 @@ import org.orvik.coravel.impl as Impl
 T.RoundButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
-
     // The selection colours have no disabled look of their own (their fill stays as strong):
     // a disabled highlighted button takes the button colours, which have.
     Tesra.Theme.colorSet: control.highlighted && control.enabled ? Tesra.Theme.Selection : Tesra.Theme.Button
@@ -20,6 +14,12 @@ T.RoundButton {
 
     padding: Tesra.Units.mediumSpacing
     spacing: Tesra.Units.mediumSpacing
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

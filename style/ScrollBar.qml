@@ -31,11 +31,6 @@ T.ScrollBar {
         }
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
-
     // Above content that the view creates after the bar.
     z: 9999
 
@@ -45,6 +40,11 @@ T.ScrollBar {
     // separator.
     leftPadding: horizontalPadding + (mirrored ? 0 : (background?.separatorThickness ?? 0)) // qmllint disable type
     rightPadding: horizontalPadding + (mirrored ? (background?.separatorThickness ?? 0) : 0) // qmllint disable type
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     visible: size < 1 && policy !== T.ScrollBar.AlwaysOff
     // The thumb is never shorter than the bar is thick. An empty bar keeps the last value.

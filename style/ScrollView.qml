@@ -7,11 +7,6 @@ import org.orvik.tesra as Tesra
 T.ScrollView {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     // Room for the bars shown for good, so the content never runs under them; 0 for a bar
     // that floats over the content.
     // A bar's width follows whether it is on screen, which follows the content's size, which
@@ -37,6 +32,11 @@ T.ScrollView {
     rightPadding: !mirrored && __verticalBarRoom > 0 ? __verticalBarRoom : horizontalPadding
     leftPadding: mirrored && __verticalBarRoom > 0 ? __verticalBarRoom : horizontalPadding
     bottomPadding: __horizontalBarRoom > 0 ? __horizontalBarRoom : verticalPadding
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     // Kept out of the view's content: Qt's scroll view takes the first child of its content as
     // the flickable to scroll. The bars show while the wheel scrolls, as while the view moves.

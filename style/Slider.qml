@@ -6,15 +6,15 @@ import org.orvik.coravel.impl as Impl
 T.Slider {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitHandleWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitHandleHeight + topPadding + bottomPadding)
-
     hoverEnabled: Impl.Units.useHoverEffects
 
     // Room for a finger around the handle.
     padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitHandleWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitHandleHeight + topPadding + bottomPadding)
 
     Tesra.Theme.colorSet: Tesra.Theme.Button
     Tesra.Theme.inherit: false

@@ -12,14 +12,6 @@ T.SpinBox {
     property real __leftIndicatorWidth: mirrored ? __upIndicatorWidth : __downIndicatorWidth
     property real __rightIndicatorWidth: mirrored ? __downIndicatorWidth : __upIndicatorWidth
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
-    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                     implicitContentWidth + leftPadding + rightPadding),
-                            up.implicitIndicatorWidth + down.implicitIndicatorWidth)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             Math.max(up.implicitIndicatorHeight, down.implicitIndicatorHeight))
-
     hoverEnabled: Impl.Units.useHoverEffects
 
     // Editable, it reads as a field; read-only, as a button. Without a frame it takes its
@@ -36,6 +28,14 @@ T.SpinBox {
     leftPadding: __leftIndicatorWidth
     rightPadding: __rightIndicatorWidth
     spacing: Tesra.Units.mediumSpacing
+
+    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            up.implicitIndicatorWidth + down.implicitIndicatorWidth)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             Math.max(up.implicitIndicatorHeight, down.implicitIndicatorHeight))
 
     // Bounds in order, so that a spin box counting down accepts its whole range.
     validator: IntValidator {
@@ -89,8 +89,8 @@ T.SpinBox {
             if (event.key !== Qt.Key_PageUp && event.key !== Qt.Key_PageDown)
                 return
             event.accepted = true
-            const before = control.value
-            for (let i = 0; i < 10; ++i) {
+            var before = control.value
+            for (var i = 0; i < 10; ++i) {
                 if (event.key === Qt.Key_PageUp)
                     control.increase()
                 else

@@ -25,17 +25,17 @@ T.TabBar {
         return widest
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            Math.max(contentWidth, __widestTab * count + spacing * Math.max(0, count - 1))
-                            + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     spacing: -1
     padding: 0
     // Room for the line on the side that meets the page.
     topPadding: verticalPadding + (__isFooter && __separator ? __separator.height : 0)
     bottomPadding: verticalPadding + (__isHeader && __separator ? __separator.height : 0)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            Math.max(contentWidth, __widestTab * count + spacing * Math.max(0, count - 1))
+                            + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     Tesra.Theme.colorSet: Tesra.Theme.Header
     Tesra.Theme.inherit: !__isHeader

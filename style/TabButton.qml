@@ -18,12 +18,6 @@ T.TabButton {
     readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null
     readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding)
-
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the edge of the tab.
     leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
@@ -36,6 +30,12 @@ T.TabButton {
     rightInset: mirrored ? (__leftSeparator ? (__leftSeparator.visible ? __leftSeparator.width : 0) : 0)
                          : (__rightSeparator ? (__rightSeparator.visible ? __rightSeparator.width : 0) : 0)
     spacing: Tesra.Units.mediumSpacing
+
+    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding)
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels
@@ -64,23 +64,23 @@ T.TabButton {
     // Qt 6.4's compiler. A line made as its state comes grows or fades in as one that was
     // there would.
     function __makeLines(animated: bool) {
-        const bg = background
+        var bg = background
         if (!bg)
             return
         if (checked && bg?.leftSeparatorLine === null && bg?.rightSeparatorLine === null) {
-            const before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
+            var before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
             bg.leftSeparatorLine = before
             bg.rightSeparatorLine = Impl.Units.__tabLineAfter.createObject(bg, { tab: control, before: before })
             before.grown = true
         }
         if ((visualFocus || checked || hovered || down) && bg?.thickHighlightLine === null) {
-            const thick = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
+            var thick = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
             bg.thickHighlightLine = thick
             thick.shown = true
         }
         // Above the thick line, which is made first.
         if (visualFocus && bg?.thinHighlightLine === null) {
-            const thin = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
+            var thin = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
             bg.thinHighlightLine = thin
             thin.shown = true
         }

@@ -12,17 +12,17 @@ T.TextArea {
     property real horizontalPadding: Impl.Units.mediumHorizontalPadding
     property real verticalPadding: padding
 
-    // Grows with its text beyond the background's width.
-    implicitWidth: Math.max(Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding,
-                            implicitBackgroundWidth + leftInset + rightInset)
-    implicitHeight: Math.max(Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding,
-                             implicitBackgroundHeight + topInset + bottomInset)
-
     padding: Tesra.Units.mediumSpacing
     leftPadding: horizontalPadding
     rightPadding: horizontalPadding
     topPadding: verticalPadding
     bottomPadding: verticalPadding
+
+    // Grows with its text beyond the background's width.
+    implicitWidth: Math.max(Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding,
+                            implicitBackgroundWidth + leftInset + rightInset)
+    implicitHeight: Math.max(Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding,
+                             implicitBackgroundHeight + topInset + bottomInset)
 
     Tesra.Theme.colorSet: Tesra.Theme.View
     Tesra.Theme.inherit: !background

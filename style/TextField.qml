@@ -10,15 +10,15 @@ T.TextField {
     property bool visualFocus: activeFocus && (focusReason === Qt.TabFocusReason
         || focusReason === Qt.BacktabFocusReason || focusReason === Qt.ShortcutFocusReason)
 
+    padding: Tesra.Units.mediumSpacing
+    leftPadding: Impl.Units.mediumHorizontalPadding
+    rightPadding: Impl.Units.mediumHorizontalPadding
+
     // The background's width holds whatever the text; without one the field fits its text.
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset
         || Math.ceil(Math.max(contentWidth, placeholder.implicitWidth)) + leftPadding + rightPadding
     implicitHeight: Math.max(Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding,
                              implicitBackgroundHeight + topInset + bottomInset)
-
-    padding: Tesra.Units.mediumSpacing
-    leftPadding: Impl.Units.mediumHorizontalPadding
-    rightPadding: Impl.Units.mediumHorizontalPadding
 
     // Without a frame of its own (in a spin box or combo box) it takes its surroundings' colours.
     Tesra.Theme.colorSet: Tesra.Theme.View

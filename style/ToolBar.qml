@@ -13,16 +13,16 @@ T.ToolBar {
     // The line between the bar and the page; a background of the application's own has none.
     readonly property Item __separator: background?.separator ?? null
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
     // Room for the line on the side that meets the page.
     topPadding: verticalPadding + (__isFooter && __separator ? __separator.height : 0)
     bottomPadding: verticalPadding + (__isHeader && __separator ? __separator.height : 0)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
     Tesra.Theme.colorSet: __isHeader ? Tesra.Theme.Header : Tesra.Theme.Window
     Tesra.Theme.inherit: false

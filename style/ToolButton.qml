@@ -10,13 +10,6 @@ T.ToolButton {
     // it through the background's showMenuArrow.
     property bool __showMenuArrow: false
 
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      implicitContentWidth + leftPadding + rightPadding,
-                                      implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
-
     flat: true
     hoverEnabled: Impl.Units.useHoverEffects
 
@@ -29,6 +22,13 @@ T.ToolButton {
     leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.largeHorizontalPadding)
     rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.largeHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
+
+    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding,
+                                      implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+                                       implicitContentHeight + topPadding + bottomPadding,
+                                       implicitIndicatorHeight + topPadding + bottomPadding)
 
     icon.width: Tesra.Units.iconSizes.sizeForLabels
     icon.height: Tesra.Units.iconSizes.sizeForLabels

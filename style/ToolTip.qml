@@ -62,13 +62,13 @@ T.ToolTip {
     y: -implicitHeight - Tesra.Units.smallSpacing
     z: 999
 
+    padding: Tesra.Units.mediumSpacing
+    horizontalPadding: Impl.Units.mediumHorizontalPadding
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    padding: Tesra.Units.mediumSpacing
-    horizontalPadding: Impl.Units.mediumHorizontalPadding
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     delay: Tesra.Units.toolTipDelay

@@ -63,12 +63,12 @@ T.Tumbler {
         enabled: control.wheelEnabled && control.wrap && control.count > 0
         onWheel: event => {
             wheelHandler.rest += event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
-            const steps = Math.trunc(wheelHandler.rest / 120)
+            var steps = Math.trunc(wheelHandler.rest / 120)
             if (steps === 0)
                 return
             wheelHandler.rest -= steps * 120
             // Turning the wheel away from the user brings the earlier items.
-            const index = control.currentIndex - steps
+            var index = control.currentIndex - steps
             control.currentIndex = ((index % control.count) + control.count) % control.count
         }
     }
