@@ -788,11 +788,6 @@ QJsonObject soak(
     };
     int end = rounds;
     for (int i = 0; i < end; ++i) {
-        if (!once && i + 1 == end && end < maxRounds && !heap.isEmpty()) {
-            const double growth = growthPerRound(tail(heap, end));
-            if (std::isnan(growth) || growth > maxHeapGrowth * batch)
-                end += rounds - warm;
-        }
         std::unique_ptr<QObject> object(component.create());
         QQuickItem *root = nullptr;
         QQuickWindow *shownIn = &window;
@@ -830,6 +825,13 @@ QJsonObject soak(
         if (i + 1 >= warm) {
             heap.append(heapInUse());
             objects.append(liveObjects.loadRelaxed());
+        }
+        // Judged on every sample taken, the last one included, so that what is reported is what
+        // decided whether to soak on.
+        if (!once && i + 1 == end && end < maxRounds && !heap.isEmpty()) {
+            const double growth = growthPerRound(tail(heap, end));
+            if (std::isnan(growth) || growth > maxHeapGrowth * batch)
+                end += rounds - warm;
         }
     }
     if (ownWindow) {
