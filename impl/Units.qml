@@ -350,8 +350,10 @@ QtObject {
             easing.type: Easing.InOutCubic
         }
     }
-    // The same with reduced motion: there at once (a smoothed animation follows no duration).
-    readonly property Transition __swipeJump: Transition {
+    // With reduced motion, a swipe's or a drawer's position is where it ends at once (a smoothed
+    // animation follows no duration). Qt prepares a transition afresh for each use: one serves
+    // every swipe delegate and drawer.
+    readonly property Transition __positionJump: Transition {
         NumberAnimation {
             property: "position"
             duration: 0

@@ -37,9 +37,9 @@ T.Drawer {
     }
 
     // With reduced motion the drawer is at its end at once: a smoothed animation follows no
-    // duration, so a plain one of no duration takes its place.
-    enter: Tesra.Settings.reducedMotion ? jumpIn : slideIn
-    exit: Tesra.Settings.reducedMotion ? jumpOut : slideOut
+    // duration, so the shared transition of no duration takes its place.
+    enter: Tesra.Settings.reducedMotion ? Impl.Units.__positionJump : slideIn
+    exit: Tesra.Settings.reducedMotion ? Impl.Units.__positionJump : slideOut
 
     Transition {
         id: slideIn
@@ -51,20 +51,6 @@ T.Drawer {
         id: slideOut
         SmoothedAnimation {
             velocity: 5
-        }
-    }
-    Transition {
-        id: jumpIn
-        NumberAnimation {
-            property: "position"
-            duration: 0
-        }
-    }
-    Transition {
-        id: jumpOut
-        NumberAnimation {
-            property: "position"
-            duration: 0
         }
     }
 

@@ -30,7 +30,7 @@ T.SwipeDelegate {
     // Released, opened or closed, the swipe settles smoothly: a whole swipe takes a third of a
     // second.
     // One transition for every swipe delegate: Qt prepares it afresh for each use.
-    swipe.transition: Tesra.Settings.reducedMotion ? Impl.Units.__swipeJump : Impl.Units.__swipeTransition
+    swipe.transition: Tesra.Settings.reducedMotion ? Impl.Units.__positionJump : Impl.Units.__swipeTransition
 
     // The content follows the delegate's text itself. A binding of its own would hand it the
     // text before the font, and the label would be laid out twice while the row is made.

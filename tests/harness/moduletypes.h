@@ -1,5 +1,6 @@
 // The types a module's qmldir declares as documents, in its order, from the module tree the
-// tests run against (CORAVEL_TEST_QML_DIR, or the build's).
+// tests run against (CORAVEL_TEST_QML_DIR, or the build's); and how a suite makes one of the
+// style's controls on its own.
 #pragma once
 
 #include <QFile>
@@ -21,4 +22,17 @@ inline QStringList moduleDocumentTypes(const QString &uri)
             types.append(words.at(0));
     }
     return types;
+}
+
+// A document of one control of the style, made on its own: a tree row is given its place by
+// its view, and Qt 6.4's selection rectangle crashes when it is disabled without a target.
+inline QString standaloneControlSource(const QString &type)
+{
+    QString properties;
+    if (type == QLatin1String("TreeViewDelegate"))
+        properties = QStringLiteral("treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; "
+                                    "current: false; selected: false; row: 0; model: ({ display: \"Row\" })");
+    else if (type == QLatin1String("SelectionRectangle"))
+        properties = QStringLiteral("target: TableView {}");
+    return QStringLiteral("import QtQuick\nimport QtQuick.Controls\n%1 { %2 }\n").arg(type, properties);
 }

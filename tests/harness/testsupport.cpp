@@ -31,6 +31,11 @@ QStringList TestSupport::moduleTypes(const QString &uri) const
     return moduleDocumentTypes(uri);
 }
 
+QString TestSupport::standaloneControlSource(const QString &type) const
+{
+    return ::standaloneControlSource(type);
+}
+
 QObject *TestSupport::stringListModel(const QStringList &strings, QObject *parent) const
 {
     return new QStringListModel(strings, parent);

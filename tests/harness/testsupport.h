@@ -21,6 +21,9 @@ public:
     // against.
     Q_INVOKABLE QStringList moduleTypes(const QString &uri) const;
 
+    // A document that makes one of the style's controls on its own, with what its type needs.
+    Q_INVOKABLE QString standaloneControlSource(const QString &type) const;
+
     // A C++ item model of the given strings, as an application hands one to a view; `parent`
     // owns it.
     Q_INVOKABLE QObject *stringListModel(const QStringList &strings, QObject *parent) const;

@@ -37,18 +37,6 @@ bool isSkipped(const QString &type)
     return skipped.contains(type);
 }
 
-// What a type needs to be made on its own: a tree row is given its place by its view, and Qt
-// 6.4's selection rectangle crashes when it is disabled without a target.
-QByteArray requiredProperties(const QString &type)
-{
-    if (type == QLatin1String("TreeViewDelegate"))
-        return "treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; current: false; "
-               "selected: false; row: 0; model: ({ display: \"Row\" })";
-    if (type == QLatin1String("SelectionRectangle"))
-        return "target: TableView {}";
-    return QByteArray();
-}
-
 // A name as a screen reader speaks it: no markup, and on a button (whose text may mark its
 // mnemonic) no mnemonic marker ("&&" is a literal "&").
 QString faultOfText(const QString &text, bool marksMnemonic)
@@ -179,7 +167,7 @@ void AccessibilityTest::cleanTree()
     QVERIFY(root);
     QQmlComponent component(fixture.engine());
     component.setData(
-        "import QtQuick\nimport QtQuick.Controls\n" + type.toUtf8() + " { " + requiredProperties(type) + " }\n",
+        standaloneControlSource(type).toUtf8(),
         QUrl(QStringLiteral("file:///fixture.qml")));
     QObject *control = component.create();
     QVERIFY2(control, qPrintable(component.errorString()));

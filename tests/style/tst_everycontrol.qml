@@ -21,16 +21,8 @@ TestCase {
     readonly property var notPlaced: ["ApplicationWindow", "ButtonGroup", "Dialog", "Drawer", "Menu", "Popup",
                                       "ToolTip", "MobileTextActionsToolBar"]
 
-    // What a type needs to be made on its own: a tree row is given its place by its view, and
-    // Qt 6.4's selection rectangle crashes when it is disabled without a target.
-    readonly property var requiredProperties: ({
-        TreeViewDelegate: "treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; "
-                          + "current: false; selected: false; row: 0; model: ({ display: \"Row\" })",
-        SelectionRectangle: "target: TableView {}"
-    })
-
     function source(type) {
-        return "import QtQuick\nimport QtQuick.Controls\n" + type + " { " + (requiredProperties[type] || "") + " }"
+        return TestSupport.standaloneControlSource(type)
     }
 
     Item {

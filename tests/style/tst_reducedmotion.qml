@@ -17,13 +17,6 @@ TestCase {
     readonly property var notPlaced: ["ApplicationWindow", "ButtonGroup", "Dialog", "Drawer", "Menu", "Popup",
                                       "ToolTip", "MobileTextActionsToolBar"]
 
-    // What a type needs to be made on its own (as in the every-control suite).
-    readonly property var requiredProperties: ({
-        TreeViewDelegate: "treeView: null; isTreeNode: true; hasChildren: true; expanded: false; depth: 1; "
-                          + "current: false; selected: false; row: 0; model: ({ display: \"Row\" })",
-        SelectionRectangle: "target: TableView {}"
-    })
-
     Item {
         id: stage
         anchors.fill: parent
@@ -73,8 +66,7 @@ TestCase {
     // Whatever the user does, nothing is still moving once the change is made.
     function test_everyControlSettlesAtOnce(data) {
         Qt.styleHints.useHoverEffects = true // qmllint disable type
-        const control = createTemporaryQmlObject("import QtQuick\nimport QtQuick.Controls\n" + data.type + " { "
-                                                 + (requiredProperties[data.type] || "") + " }", stage)
+        const control = createTemporaryQmlObject(TestSupport.standaloneControlSource(data.type), stage)
         verify(control)
         if ("text" in control)
             control.text = "Save"
