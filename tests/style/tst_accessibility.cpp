@@ -166,9 +166,7 @@ void AccessibilityTest::cleanTree()
         = fixture.show("import QtQuick\nimport QtQuick.Controls\nItem { width: 400; height: 300 }\n", QSize(400, 300));
     QVERIFY(root);
     QQmlComponent component(fixture.engine());
-    component.setData(
-        standaloneControlSource(type).toUtf8(),
-        QUrl(QStringLiteral("file:///fixture.qml")));
+    component.setData(standaloneControlSource(type).toUtf8(), QUrl(QStringLiteral("file:///fixture.qml")));
     QObject *control = component.create();
     QVERIFY2(control, qPrintable(component.errorString()));
     control->setParent(root);
