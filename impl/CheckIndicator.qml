@@ -15,7 +15,7 @@ Rectangle {
 
     property T.AbstractButton control: root.parent as T.AbstractButton
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: Impl.Units.hasContentBeside(control)
+    readonly property bool controlHasContent: Impl.Rules.hasContentBeside(control)
 
     // The controls served (check boxes, check delegates, menu items) have checkState and
     // highlighted; AbstractButton has neither.
@@ -35,8 +35,8 @@ Rectangle {
     property real __fillFaded: 1
     property real __borderFaded: 1
 
-    x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
-    y: Impl.Units.indicatorY(control, height)
+    x: Impl.Rules.indicatorXBeside(control, width, mirrored, controlHasContent)
+    y: Impl.Rules.indicatorY(control, height)
     implicitWidth: implicitHeight
     implicitHeight: Impl.Units.inlineControlHeight
 
@@ -185,10 +185,10 @@ Rectangle {
         __partialCheckmark = partialCheckmarkComponent.createObject(root, { indicator: root, markBox: checkmarkBox })
     }
     function __makeFillFade() {
-        __fillFade = Impl.Units.__fade.createObject(root, { target: root, property: "__fillFaded" })
+        __fillFade = Impl.Rules.__fade.createObject(root, { target: root, property: "__fillFaded" })
     }
     function __makeBorderFade() {
-        __borderFade = Impl.Units.__fade.createObject(root, { target: root, property: "__borderFaded" })
+        __borderFade = Impl.Rules.__fade.createObject(root, { target: root, property: "__borderFaded" })
     }
 
     // Three dots, not a bar. They are uncovered like the mark, by a cover of the fill's colour

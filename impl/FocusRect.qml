@@ -17,7 +17,7 @@ Item {
     readonly property bool __shown: visible
     on__ShownChanged: {
         if (__shown && item === null)
-            item = Impl.Units.__focusRing.createObject(root, { holder: root })
+            item = Impl.Rules.__focusRing.createObject(root, { holder: root })
         else if (!__shown && item !== null) {
             // Out of the scene at once; deleted later.
             item.parent = null

@@ -62,5 +62,5 @@ Impl.IconLabelLayout {
     alignment: Qt.AlignCenter
 
     // One component for the icons of every control.
-    iconComponent: Impl.Units.__iconComponent
+    iconComponent: Impl.Rules.__iconComponent
 }

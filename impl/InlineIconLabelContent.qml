@@ -21,6 +21,6 @@ Impl.IconLabelContent {
     // Apart, so that the handlers compile.
     function __makeUnderline() {
         if (!__underline)
-            __underline = Impl.Units.__focusUnderline.createObject(root, { content: root })
+            __underline = Impl.Rules.__focusUnderline.createObject(root, { content: root })
     }
 }

@@ -9,10 +9,10 @@ Rectangle {
 
     property T.AbstractButton control: root.parent as T.AbstractButton
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: Impl.Units.hasContentBeside(control)
+    readonly property bool controlHasContent: Impl.Rules.hasContentBeside(control)
 
-    x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
-    y: Impl.Units.indicatorY(control, height)
+    x: Impl.Rules.indicatorXBeside(control, width, mirrored, controlHasContent)
+    y: Impl.Rules.indicatorY(control, height)
     implicitWidth: implicitHeight
     implicitHeight: Impl.Units.inlineControlHeight
 

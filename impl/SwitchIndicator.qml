@@ -10,12 +10,12 @@ Item {
 
     property T.AbstractButton control: root.parent as T.AbstractButton
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: Impl.Units.hasContentBeside(control)
+    readonly property bool controlHasContent: Impl.Rules.hasContentBeside(control)
 
     implicitWidth: implicitHeight * 2
     implicitHeight: Impl.Units.inlineControlHeight
-    x: Impl.Units.indicatorXBeside(control, width, mirrored, controlHasContent)
-    y: Impl.Units.indicatorY(control, height)
+    x: Impl.Rules.indicatorXBeside(control, width, mirrored, controlHasContent)
+    y: Impl.Rules.indicatorY(control, height)
 
     // The parts below read this colour set from here rather than each attaching their own.
     Tesra.Theme.colorSet: Tesra.Theme.Button

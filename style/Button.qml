@@ -7,7 +7,7 @@ T.Button {
     id: control
 
     flat: false
-    hoverEnabled: Impl.Units.useHoverEffects
+    hoverEnabled: Impl.Rules.useHoverEffects
 
     // A choice of the application's own, declared on the button, wins over these.
     Tesra.Theme.colorSet: Tesra.Theme.Button
@@ -15,14 +15,14 @@ T.Button {
 
     padding: Tesra.Units.largeSpacing
     // Text gets the wider padding on the sides where it meets the frame.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.largeHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.largeHorizontalPadding, false)
+    leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.largeHorizontalPadding)
+    rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.largeHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
 
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
@@ -32,7 +32,7 @@ T.Button {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
-    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
+    Tesra.MnemonicData.onSequenceChanged: Impl.Rules.updateMnemonicShortcut(control, Impl.MnemonicShortcut.Click)
 
     contentItem: Impl.IconLabelContent {
         control: control

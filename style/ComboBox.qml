@@ -18,13 +18,13 @@ T.ComboBox {
     Tesra.Theme.inherit: false
 
     spacing: Tesra.Units.mediumSpacing
-    hoverEnabled: Impl.Units.useHoverEffects
+    hoverEnabled: Impl.Rules.useHoverEffects
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             __widestImplicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 

@@ -17,13 +17,13 @@ T.DelayButton {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the frame.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     spacing: Tesra.Units.mediumSpacing
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
@@ -33,7 +33,7 @@ T.DelayButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
-    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Click)
+    Tesra.MnemonicData.onSequenceChanged: Impl.Rules.updateMnemonicShortcut(control, Impl.MnemonicShortcut.Click)
 
     // Pressing fills the rest of the delay at an even rate; letting go early empties the fill
     // in 30 % of the time it took to build up.

@@ -98,7 +98,7 @@ T.Dial {
                     easing.type: Easing.OutCubic
                 }
             }
-            gradient: Impl.Units.__dialSheen
+            gradient: Impl.Rules.dialSheen
         }
     }
 

@@ -38,8 +38,8 @@ T.Drawer {
 
     // With reduced motion the drawer is at its end at once: a smoothed animation follows no
     // duration, so the shared transition of no duration takes its place.
-    enter: Tesra.Settings.reducedMotion ? Impl.Units.__positionJump : slideIn
-    exit: Tesra.Settings.reducedMotion ? Impl.Units.__positionJump : slideOut
+    enter: Tesra.Settings.reducedMotion ? Impl.Rules.positionJump : slideIn
+    exit: Tesra.Settings.reducedMotion ? Impl.Rules.positionJump : slideOut
 
     Transition {
         id: slideIn

@@ -46,26 +46,26 @@ T.MenuItem {
     rightPadding: mirrored ? __startPadding() : __endPadding()
     function __startPadding(): real {
         return (indicator ? indicator.visible : false) || __reserveSpaceForIndicator || __reserveSpaceForIcon
-            ? horizontalPadding : Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+            ? horizontalPadding : Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
     }
     function __endPadding(): real {
         return (arrow ? arrow.visible : false) || __reserveSpaceForArrow
-            ? horizontalPadding : Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+            ? horizontalPadding : Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     }
 
     // The action's shortcut text at the end counts as well, so that a menu as wide as its
     // widest item never draws that item's shortcut over its label.
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + __shortcutWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.MenuItem
     Tesra.MnemonicData.label: control.text
-    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.ToggleOrClick)
+    Tesra.MnemonicData.onSequenceChanged: Impl.Rules.updateMnemonicShortcut(control, Impl.MnemonicShortcut.ToggleOrClick)
 
     indicator: Loader {
         visible: control.checkable
@@ -100,7 +100,7 @@ T.MenuItem {
     on__ReserveSpaceForArrowChanged: __makeArrow()
     function __makeArrow() {
         if (!arrow && (subMenu || __reserveSpaceForArrow))
-            arrow = Impl.Units.__menuArrow.createObject(control, { control: control })
+            arrow = Impl.Rules.__menuArrow.createObject(control, { control: control })
     }
     // Inside these components an indicator's own `control` shadows the item's id; the item is
     // reached through the document's root instead.

@@ -6,16 +6,16 @@ import org.orvik.coravel.impl as Impl
 T.RadioButton {
     id: control
 
-    hoverEnabled: Impl.Units.useHoverEffects
+    hoverEnabled: Impl.Rules.useHoverEffects
 
     padding: Impl.Units.verySmallSpacing
     horizontalPadding: Tesra.Units.mediumSpacing
     spacing: Tesra.Units.mediumSpacing
 
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
@@ -25,17 +25,17 @@ T.RadioButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.text
-    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Check)
+    Tesra.MnemonicData.onSequenceChanged: Impl.Rules.updateMnemonicShortcut(control, Impl.MnemonicShortcut.Check)
 
     indicator: Impl.RadioIndicator {
         control: control
         // Centred while the control shows neither text nor icon.
-        x: Impl.Units.indicatorX(control, width, mirrored)
+        x: Impl.Rules.indicatorX(control, width, mirrored)
     }
 
     contentItem: Impl.InlineIconLabelContent {
         control: control
-        spacing: Impl.Units.toggleContentSpacing(control)
+        spacing: Impl.Rules.toggleContentSpacing(control)
         text: control.Tesra.MnemonicData.richTextLabel
         // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
         alignment: Qt.AlignLeft + Qt.AlignVCenter

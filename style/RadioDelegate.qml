@@ -8,14 +8,14 @@ T.RadioDelegate {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding where it meets the row's edge.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
+    leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
     spacing: Tesra.Units.mediumSpacing
 
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
@@ -26,13 +26,13 @@ T.RadioDelegate {
     indicator: Impl.RadioIndicator {
         control: control
         // Centred while the control shows neither text nor icon.
-        x: Impl.Units.indicatorX(control, width, mirrored)
+        x: Impl.Rules.indicatorX(control, width, mirrored)
         mirrored: !control.mirrored
     }
 
     contentItem: Impl.IconLabelContent {
         control: control
-        spacing: Impl.Units.toggleContentSpacing(control)
+        spacing: Impl.Rules.toggleContentSpacing(control)
         // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
         alignment: Qt.AlignLeft + Qt.AlignVCenter
         // On the highlight the text takes the colour made to be read there, as a menu item's.

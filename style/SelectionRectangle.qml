@@ -8,6 +8,6 @@ import org.orvik.coravel.impl as Impl
 T.SelectionRectangle {
     id: control
 
-    topLeftHandle: Impl.Units.__selectionHandleTopLeft
-    bottomRightHandle: Impl.Units.__selectionHandleBottomRight
+    topLeftHandle: Impl.Rules.__selectionHandleTopLeft
+    bottomRightHandle: Impl.Rules.__selectionHandleBottomRight
 }

@@ -6,7 +6,7 @@ import org.orvik.coravel.impl as Impl
 T.Slider {
     id: control
 
-    hoverEnabled: Impl.Units.useHoverEffects
+    hoverEnabled: Impl.Rules.useHoverEffects
 
     // Room for a finger around the handle.
     padding: Tesra.Settings.tabletMode ? Tesra.Units.mediumSpacing : 0

@@ -12,7 +12,7 @@ T.SpinBox {
     property real __leftIndicatorWidth: mirrored ? __upIndicatorWidth : __downIndicatorWidth
     property real __rightIndicatorWidth: mirrored ? __downIndicatorWidth : __upIndicatorWidth
 
-    hoverEnabled: Impl.Units.useHoverEffects
+    hoverEnabled: Impl.Rules.useHoverEffects
 
     // Editable, it reads as a field; read-only, as a button. Without a frame it takes its
     // surroundings' colours.

@@ -15,13 +15,13 @@ T.SwipeDelegate {
     icon.height: Tesra.Units.iconSizes.sizeForLabels
 
     // Text gets the wider padding where it meets the row's edge.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
 
-    implicitWidth: Impl.Units.largest(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding,
                                       implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Units.largest(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
                                        implicitContentHeight + topPadding + bottomPadding,
                                        implicitIndicatorHeight + topPadding + bottomPadding)
 
@@ -30,7 +30,7 @@ T.SwipeDelegate {
     // Released, opened or closed, the swipe settles smoothly: a whole swipe takes a third of a
     // second.
     // One transition for every swipe delegate: Qt prepares it afresh for each use.
-    swipe.transition: Tesra.Settings.reducedMotion ? Impl.Units.__positionJump : Impl.Units.__swipeTransition
+    swipe.transition: Tesra.Settings.reducedMotion ? Impl.Rules.positionJump : Impl.Rules.swipeTransition
 
     // The content follows the delegate's text itself. A binding of its own would hand it the
     // text before the font, and the label would be laid out twice while the row is made.

@@ -20,8 +20,8 @@ T.TabButton {
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the edge of the tab.
-    leftPadding: Impl.Units.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
+    leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
+    rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
     // The side lines stand in the insets, just outside the background. The line before the
     // tab (leftSeparatorLine) is on the left; mirrored, the tabs run the other way and it is
     // on the right.
@@ -48,7 +48,7 @@ T.TabButton {
     Tesra.MnemonicData.enabled: control.enabled && control.visible
     Tesra.MnemonicData.controlType: Tesra.MnemonicData.ActionElement
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
-    Tesra.MnemonicData.onSequenceChanged: Impl.Units.updateMnemonicShortcut(control, Impl.Units.Check)
+    Tesra.MnemonicData.onSequenceChanged: Impl.Rules.updateMnemonicShortcut(control, Impl.MnemonicShortcut.Check)
 
     // The lines show only in some states, and most tabs of a bar are never in them: each is
     // made the first time it would show and kept from then on. The side lines show while the
@@ -68,19 +68,19 @@ T.TabButton {
         if (!bg)
             return
         if (checked && bg?.leftSeparatorLine === null && bg?.rightSeparatorLine === null) {
-            var before = Impl.Units.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
+            var before = Impl.Rules.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
             bg.leftSeparatorLine = before
-            bg.rightSeparatorLine = Impl.Units.__tabLineAfter.createObject(bg, { tab: control, before: before })
+            bg.rightSeparatorLine = Impl.Rules.__tabLineAfter.createObject(bg, { tab: control, before: before })
             before.grown = true
         }
         if ((visualFocus || checked || hovered || down) && bg?.thickHighlightLine === null) {
-            var thick = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
+            var thick = Impl.Rules.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
             bg.thickHighlightLine = thick
             thick.shown = true
         }
         // Above the thick line, which is made first.
         if (visualFocus && bg?.thinHighlightLine === null) {
-            var thin = Impl.Units.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
+            var thin = Impl.Rules.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
             bg.thinHighlightLine = thin
             thin.shown = true
         }

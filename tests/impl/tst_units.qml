@@ -175,7 +175,7 @@ TestCase {
 
     function test_indicatorX(data) {
         const control = createTemporaryObject(toggleComponent, this, data.props)
-        compare(Impl.Units.showsTextOrIcon(control), Object.keys(data.props).length > 0)
-        compare(Impl.Units.indicatorX(control, 16, data.mirrored), data.x)
+        compare(Impl.Rules.showsTextOrIcon(control), Object.keys(data.props).length > 0)
+        compare(Impl.Rules.indicatorX(control, 16, data.mirrored), data.x)
     }
 }

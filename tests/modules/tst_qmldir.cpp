@@ -51,6 +51,7 @@ QStringList implLines()
         "CursorHandle",
         "CursorLoader",
         "DelegateBackground",
+        "DialSheen",
         "FocusRect",
         "IconLabelContent",
         "IconLabelShortcutContent",
@@ -59,20 +60,24 @@ QStringList implLines()
         "ListViewHighlight",
         "MediumShadow",
         "MenuItemBackground",
+        "MnemonicShortcut",
         "OverlayDimBackground",
         "OverlayModalBackground",
+        "PositionJump",
         "RadioIndicator",
         "ScrollHandle",
         "SliderGroove",
         "SliderHandle",
         "SmallBoxShadow",
         "SpinBoxIndicator",
+        "SwipeTransition",
         "SwitchIndicator",
         "TextEditBackground",
         "TextTouchParts",
     };
     for (const char *piece : pieces)
         lines.append(QStringLiteral("%1 254.0 %1.qml").arg(QLatin1String(piece)));
+    lines.append(QStringLiteral("singleton Rules 254.0 Rules.qml"));
     lines.append(QStringLiteral("singleton Theme 254.0 Theme.qml"));
     lines.append(QStringLiteral("singleton Units 254.0 Units.qml"));
     return lines;

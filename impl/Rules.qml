@@ -1,0 +1,331 @@
+pragma Singleton
+
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
+
+// The rules that several controls follow, each written here once and read by every control
+// (a typed function of this singleton compiles to C++ in the callers' bindings): size and
+// padding rules, indicator placement, the mnemonic shortcut, the framework's hover hint, and
+// the objects that every instance of a control shares.
+QtObject {
+    id: rules
+
+    // Whether controls answer hovering (a control's hoverEnabled). Read here once: Qt.styleHints
+    // is a plain QObject to Qt 6.4's tools, and a binding in every control that read it would
+    // stay interpreted (scripts/lint).
+    readonly property bool useHoverEffects: Qt.styleHints.useHoverEffects // qmllint disable type
+
+    // Math.max of three sizes, as most documents' implicit size rules take it: Qt 6.4 compiles
+    // Math.max of two values but of no more, and these rules are evaluated several times while
+    // a control is built. A NaN among them gives NaN, as Math.max does.
+    function largest(a: real, b: real, c: real): real {
+        return Math.max(Math.max(a, b), c)
+    }
+
+    // Side padding rule of buttons and delegates: a side where the text meets the frame gets
+    // the wider `unit`, a side where an icon or an indicator stands keeps horizontalPadding.
+    // Read from the control's own display, icon and text: its content settles only after the
+    // control does. A content item of another kind shows no icon or label of ours, so only
+    // the display modes that put text at the side count then.
+    function leftSidePadding(control: T.AbstractButton, unit: real): real {
+        if (control.display === T.AbstractButton.TextOnly || control.display === T.AbstractButton.TextUnderIcon)
+            return unit
+        return control.display === T.AbstractButton.TextBesideIcon && control.icon.name === ""
+            && (control.icon.source + "") === "" && (control.contentItem as Impl.IconLabelLayout)
+            ? unit : control.horizontalPadding
+    }
+    // endIndicator: the control's indicator stands at that side (check, radio and switch
+    // delegates); while it is shown it meets the frame there, not the text.
+    function rightSidePadding(control: T.AbstractButton, unit: real, endIndicator: bool): real {
+        if (endIndicator && (control.indicator ? control.indicator.visible : false))
+            return control.horizontalPadding
+        return control.text !== "" && control.display !== T.AbstractButton.IconOnly
+            && (control.contentItem as Impl.IconLabelLayout)
+            ? unit : control.horizontalPadding
+    }
+
+    // Whether a button-like control shows anything beside its indicator.
+    function showsTextOrIcon(control: T.AbstractButton): bool {
+        return control.text !== "" || control.icon.name !== "" || (control.icon.source + "") !== ""
+    }
+    // Indicator placement rule of check boxes, radio buttons, switches and their delegates: at
+    // the start of the padding box (its end when mirrored), and in its middle when the control
+    // shows neither text nor icon. The template sizes the content item to the padding box
+    // whatever it shows, so the content's size cannot tell.
+    function indicatorX(control: T.AbstractButton, indicatorWidth: real, mirrored: bool): real {
+        return indicatorXBeside(control, indicatorWidth, mirrored, showsTextOrIcon(control))
+    }
+    // The same placement where something else tells whether there is content beside the
+    // indicator (the indicator pieces on their own go by the content item's width).
+    function indicatorXBeside(control: T.AbstractButton, indicatorWidth: real, mirrored: bool, besideContent: bool): real {
+        if (!besideContent)
+            return control.leftPadding + (control.availableWidth - indicatorWidth) / 2
+        return mirrored ? control.width - indicatorWidth - control.rightPadding : control.leftPadding
+    }
+    // Indicators are centred vertically in the padding box.
+    function indicatorY(control: T.AbstractButton, indicatorHeight: real): real {
+        return control.topPadding + (control.availableHeight - indicatorHeight) / 2
+    }
+    // Whether an indicator piece has content beside it: a content item with room.
+    function hasContentBeside(control: T.AbstractButton): bool {
+        return control.contentItem ? control.contentItem.width > 0 : false
+    }
+
+    // The spacing a toggle's content keeps beside its indicator: none while there is no label
+    // or icon to keep it for.
+    function toggleContentSpacing(control: T.AbstractButton): real {
+        return showsTextOrIcon(control) ? control.spacing : 0
+    }
+
+    // Mnemonic shortcut rule. A control states its attached Tesra.MnemonicData (enabled,
+    // controlType, label) and calls this from its Tesra.MnemonicData.onSequenceChanged; the
+    // Shortcut is made on the first key the framework gives it, so that the many controls
+    // that never get one carry none.
+    // action is an Impl.MnemonicShortcut.Action.
+    function updateMnemonicShortcut(control: T.AbstractButton, action: int) {
+        if (control.Tesra.MnemonicData.sequence === "")
+            return
+        for (var i = 0; i < control.resources.length; ++i) {
+            if (control.resources[i] instanceof Shortcut && control.resources[i].objectName === "mnemonicShortcut")
+                return
+        }
+        control.resources.push(__mnemonicShortcut.createObject(control, { control: control, action: action }))
+    }
+
+    // What every instance would make alike, made once: the swipe delegate's transition, the
+    // jump of a swipe's or a drawer's position with reduced motion (Qt prepares a transition
+    // afresh for each use) and the dial knob's sheen, rather than objects in each.
+    readonly property Transition swipeTransition: Impl.SwipeTransition {}
+    readonly property Transition positionJump: Impl.PositionJump {}
+    readonly property Gradient dialSheen: Impl.DialSheen {}
+
+    property Component __mnemonicShortcut: Component {
+        Impl.MnemonicShortcut {}
+    }
+
+    // Parts that documents make on first need, made from one component each.
+    // The icon of the icon-and-label content (IconLabelContent). An icon that cannot be found
+    // leaves an empty space rather than a broken image; it fades in and out only once the
+    // content has laid it out.
+    property Component __iconComponent: Component {
+        Tesra.Icon {
+            id: icon
+
+            property bool firstLayoutCompleted: false
+
+            visible: valid
+
+            Behavior on opacity {
+                enabled: icon.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    // A fade back from a highlight: a progress from 0 to 1 over the short duration, made for a
+    // target and property the first time a highlight goes (CheckIndicator).
+    property Component __fade: Component {
+        NumberAnimation {
+            from: 0
+            to: 1
+            duration: Tesra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    // The side lines of a checked tab (TabButton), made the first time the tab is checked and
+    // kept from then on: most tabs of a bar are never checked. Each stands in the tab's inset
+    // on its side, just outside the background, its parent. The line before the tab is on the
+    // left; mirrored, the tabs run the other way and it is on the right. Placed by x rather
+    // than by anchors: a tab mirrored on its own, without its children inheriting the
+    // mirroring, must still put each line in the inset on its own side.
+    property Component __tabLineBefore: Component {
+        Rectangle {
+            property T.TabButton tab
+            // False for a line made as its tab is checked: it grows then from the short
+            // height, as a line that was there already does.
+            property bool grown: true
+
+            visible: tab.checked && tab.T.TabBar.index !== 0
+            x: tab.mirrored && parent ? parent.width + tab.rightInset - width : -tab.leftInset
+            y: parent ? (parent.height - height) / 2 : 0
+            width: 1
+            // Over the ends of the highlight lines, whichever is made first.
+            z: 1
+            // A tab that becomes checked grows its lines to the full height.
+            height: !parent ? 0 : tab.checked && grown ? parent.height : Math.min(parent.height, Tesra.Units.gridUnit)
+            color: Impl.Theme.separatorColor()
+            Behavior on height {
+                NumberAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tesra.Units.longDuration
+                }
+            }
+        }
+    }
+    property Component __tabLineAfter: Component {
+        Rectangle {
+            property T.TabButton tab
+            // The line before the tab, whose height this one follows.
+            property Rectangle before
+
+            visible: tab.checked
+                     && (tab.T.TabBar.tabBar ? tab.T.TabBar.index !== tab.T.TabBar.tabBar.count - 1 : false)
+            x: tab.mirrored || !parent ? -tab.leftInset : parent.width + tab.rightInset - width
+            y: parent ? (parent.height - height) / 2 : 0
+            width: 1
+            z: 1
+            height: before ? before.height : 0
+            color: Impl.Theme.separatorColor()
+        }
+    }
+
+    // A tab's highlight lines along the edge that meets the page (the top in a header bar, the
+    // bottom elsewhere), spanning the whole button, insets included; their parent is the
+    // background, whose colour set they read. Each is made the first time it would show and
+    // kept: the thick line for focus, check, hover or press, the thin one above it, in the
+    // focus colour, for keyboard focus. shown is false for a line made as its state comes: it
+    // then fades in (and the thick one changes colour) as a line that was there does.
+    property Component __tabHighlightLine: Component {
+        Rectangle {
+            id: highlightLine
+
+            property T.TabButton tab
+            property bool thin: false
+            property bool shown: true
+
+            x: -tab.leftInset
+            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - Units.highlightLineThickness
+            width: (parent ? parent.width : 0) + tab.leftInset + tab.rightInset
+            height: thin ? 1 : Units.highlightLineThickness
+            opacity: shown && (tab.visualFocus || (!thin && (tab.checked || tab.hovered || tab.down))) ? 1 : 0
+            color: !parent || (!thin && !shown) ? Impl.Theme.separatorColor()
+                 : thin ? parent.Tesra.Theme.focusColor
+                 : tab.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
+                 : tab.checked || tab.down ? parent.Tesra.Theme.focusColor
+                 : Impl.Theme.separatorColor()
+            // An animator of no duration never lands its value: switch at once instead.
+            Behavior on opacity {
+                enabled: Tesra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tesra.Units.shortDuration
+                }
+            }
+            Behavior on color {
+                enabled: !highlightLine.thin
+                ColorAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tesra.Units.longDuration
+                }
+            }
+        }
+    }
+
+    // The focus underline of a toggle's label (InlineIconLabelContent), along the bottom edge
+    // of the label rectangle and beneath the label; made the first time the control has
+    // keyboard focus and kept, shown while it does.
+    property Component __focusUnderline: Component {
+        Rectangle {
+            property Impl.IconLabelLayout content
+
+            x: content.labelRect.x
+            y: content.labelRect.y + content.labelRect.height - height
+            z: -1
+            width: content.labelRect.width
+            height: Units.focusUnderlineThickness
+            visible: content.control.visualFocus
+            color: content.Tesra.Theme.focusColor
+        }
+    }
+
+    // A menu item's submenu arrow (MenuItem), made once the item opens a submenu or its menu
+    // keeps room for another item's arrow. It stands in the end padding, where the content
+    // keeps its room; mirrored that is the left.
+    property Component __menuArrow: Component {
+        Tesra.Icon {
+            property T.MenuItem control
+
+            x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+            y: (control.height - height) / 2
+            source: control.mirrored ? "arrow-left" : "arrow-right"
+            implicitWidth: Tesra.Units.iconSizes.sizeForLabels
+            implicitHeight: Tesra.Units.iconSizes.sizeForLabels
+            visible: control.subMenu
+        }
+    }
+
+    // The two rings of a FocusRect while it is shown. holder is the FocusRect; the rings
+    // surround its parent.
+    property Component __focusRing: Component {
+        Rectangle {
+            id: innerRing
+
+            // Typed as a plain item: FocusRect itself reads this singleton, and the two types
+            // cannot name each other. Its baseRadius is read by name below.
+            property Item holder
+
+            x: -border.width
+            y: -border.width
+            width: (holder.parent ? holder.parent.width : 0) + 2 * border.width
+            height: (holder.parent ? holder.parent.height : 0) + 2 * border.width
+            color: "transparent"
+            // Concentric with the item's corners.
+            radius: holder.baseRadius > 0 ? holder.baseRadius + border.width : 0 // qmllint disable type
+            border.color: Qt.alpha(Tesra.Theme.focusColor, Impl.Theme.highContrast ? 1 : 0.42)
+            border.width: Units.mediumBorder / 2
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -border.width
+                color: "transparent"
+                radius: innerRing.radius > 0 ? innerRing.radius + border.width : 0
+                border.color: Qt.alpha(Tesra.Theme.focusColor, Impl.Theme.highContrast ? 1 : 0.28)
+                border.width: innerRing.border.width
+            }
+        }
+    }
+
+    // The two handles of a table's selection rectangle (SelectionRectangle), drawn as the text
+    // controls' touch handles are (CursorHandle): a disc of the selection colour with a point
+    // that reaches into the selection at its corner. The template centres each on its corner
+    // and drags the corner with it, so the disc stands where a finger takes it.
+    component SelectionHandle: Tesra.ShadowedRectangle {
+        id: handle
+
+        property bool bottomRight: false
+
+        // Always even: the template centres it on a corner between two pixels, where it then
+        // stands on whole pixels.
+        implicitHeight: Tesra.Units.gridUnit - Tesra.Units.gridUnit % 2
+        implicitWidth: implicitHeight
+        radius: width / 2
+        color: Tesra.Theme.highlightColor
+        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.size: 3
+        shadow.yOffset: 1
+        visible: T.SelectionRectangle.control ? T.SelectionRectangle.control.active : false
+
+        // A quarter of the disc squared off, towards the inside of the selection: its corner
+        // is the point.
+        Rectangle {
+            x: handle.bottomRight ? 0 : handle.width / 2
+            y: handle.bottomRight ? 0 : handle.height / 2
+            width: handle.width / 2
+            height: handle.height / 2
+            color: handle.color
+        }
+    }
+    property Component __selectionHandleTopLeft: Component {
+        SelectionHandle {}
+    }
+    property Component __selectionHandleBottomRight: Component {
+        SelectionHandle {
+            bottomRight: true
+        }
+    }
+}
