@@ -10,7 +10,7 @@ Rectangle {
 
     property T.ComboBox control: parent as T.ComboBox
 
-    property color flatColor: Qt.alpha(Tesra.Theme.backgroundColor, 0)
+    property color flatColor: Qt.alpha(control.Tesra.Theme.backgroundColor, 0)
     property bool highlightBackground: control.down
     property bool highlightBorder: control.down || control.visualFocus || control.hovered
 
@@ -18,9 +18,9 @@ Rectangle {
     implicitHeight: Impl.Units.mediumControlHeight
     visible: !control.flat || control.editable || control.down || control.visualFocus || control.hovered
 
-    color: highlightBackground ? Tesra.Theme.alternateBackgroundColor
-        : control.flat ? flatColor : Tesra.Theme.backgroundColor
-    border.color: highlightBorder ? Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+    color: highlightBackground ? control.Tesra.Theme.alternateBackgroundColor
+        : control.flat ? flatColor : control.Tesra.Theme.backgroundColor
+    border.color: highlightBorder ? control.Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
     radius: Impl.Units.smallRadius
 

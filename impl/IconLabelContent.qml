@@ -43,8 +43,8 @@ Impl.IconLabelLayout {
         return 0
     }
 
-    color: Tesra.Theme.textColor
-    linkColor: Tesra.Theme.linkColor
+    color: control.Tesra.Theme.textColor
+    linkColor: control.Tesra.Theme.linkColor
 
     // "left" and "right" are the start and end paddings: the layout swaps them when mirrored.
     leftPadding: horizontalPadding + (oppositeSideIndicator ? 0 : indicatorRoom())

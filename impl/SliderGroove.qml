@@ -42,7 +42,7 @@ Rectangle {
         : implicitHeight
 
     radius: Impl.Units.grooveHeight / 2
-    color: Tesra.Theme.backgroundColor
+    color: control.Tesra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
     border.color: Impl.Theme.separatorColor()
 
@@ -61,9 +61,9 @@ Rectangle {
             bottomMargin: root.vertical ? root.startPosition * (root.height - Impl.Units.grooveHeight) : 0
         }
         radius: root.radius
-        color: Tesra.Theme.alternateBackgroundColor
+        color: control.Tesra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Tesra.Theme.focusColor
+        border.color: control.Tesra.Theme.focusColor
 
         // Touch input moves the fill with the finger, unsmoothed.
         Behavior on anchors.leftMargin {

@@ -36,7 +36,7 @@ Rectangle {
     rotation: vertical && usePreciseHandle ? -90 : 0
 
     radius: height / 2
-    color: Tesra.Theme.backgroundColor
+    color: control.Tesra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
     // Declared before the colour, so that leaving the highlighted states disables it before
     // the colour changes: the highlight comes in smoothly and goes at once.
@@ -47,7 +47,7 @@ Rectangle {
             easing.type: Easing.OutCubic
         }
     }
-    border.color: pressed || visualFocus || hovered ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+    border.color: pressed || visualFocus || hovered ? control.Tesra.Theme.focusColor : Impl.Theme.separatorColor()
 
     // Touch input moves the handle with the finger, unsmoothed.
     Behavior on x {

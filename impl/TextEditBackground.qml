@@ -20,10 +20,10 @@ Rectangle {
 
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
-    color: Tesra.Theme.backgroundColor
+    color: control.Tesra.Theme.backgroundColor
     radius: Impl.Units.smallRadius
     border.color: control.activeFocus || control.hovered // qmllint disable type
-        ? Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+        ? control.Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
 
     Behavior on border.color {

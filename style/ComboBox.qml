@@ -80,7 +80,7 @@ T.ComboBox {
             }
             // The field shows its own hover; over it the separator keeps its resting colour.
             color: control.down || ((control.hovered || control.visualFocus) && !control.__contentHovered())
-                ? Tesra.Theme.focusColor : Impl.Theme.separatorColor()
+                ? control.Tesra.Theme.focusColor : Impl.Theme.separatorColor()
 
             Behavior on color {
                 enabled: control.down || control.hovered

@@ -44,7 +44,7 @@ T.MenuBarItem {
     background: Rectangle {
         implicitWidth: 40
         implicitHeight: Tesra.Units.gridUnit + 2 * Tesra.Units.smallSpacing
-        color: Tesra.Theme.highlightColor
+        color: control.Tesra.Theme.highlightColor
         opacity: control.down || control.highlighted ? (Impl.Theme.highContrast ? 1 : 0.7) : 0
 
         Behavior on opacity {

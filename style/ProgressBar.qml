@@ -47,9 +47,9 @@ T.ProgressBar {
             width: content.control.position * content.width
             height: content.height
             radius: Impl.Units.grooveHeight / 2
-            color: Tesra.Theme.alternateBackgroundColor
+            color: content.control.Tesra.Theme.alternateBackgroundColor
             border.width: Impl.Units.smallBorder
-            border.color: Tesra.Theme.focusColor
+            border.color: content.control.Tesra.Theme.focusColor
             visible: !content.control.indeterminate && width > 0
         }
 
@@ -96,7 +96,7 @@ T.ProgressBar {
         implicitWidth: 200
         implicitHeight: Impl.Units.grooveHeight
         radius: Impl.Units.grooveHeight / 2
-        color: Tesra.Theme.backgroundColor
+        color: control.Tesra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
     }

@@ -39,7 +39,7 @@ T.SwipeDelegate {
         // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
         alignment: Qt.AlignLeft + Qt.AlignVCenter
         // On the highlight the text takes the colour made to be read there, as a menu item's.
-        color: control.highlighted || control.down ? Tesra.Theme.highlightedTextColor : Tesra.Theme.textColor
+        color: control.highlighted || control.down ? control.Tesra.Theme.highlightedTextColor : control.Tesra.Theme.textColor
     }
 
     background: Impl.DelegateBackground {
