@@ -17,13 +17,6 @@ QtObject {
     // stay interpreted (scripts/lint).
     readonly property bool useHoverEffects: Qt.styleHints.useHoverEffects // qmllint disable type
 
-    // Math.max of three sizes, as most documents' implicit size rules take it: Qt 6.4 compiles
-    // Math.max of two values but of no more, and these rules are evaluated several times while
-    // a control is built. A NaN among them gives NaN, as Math.max does.
-    function largest(a: real, b: real, c: real): real {
-        return Math.max(Math.max(a, b), c)
-    }
-
     // Side padding rule of buttons and delegates: a side where the text meets the frame gets
     // the wider `unit`, a side where an icon or an indicator stands keeps horizontalPadding.
     // Read from the control's own display, icon and text: its content settles only after the

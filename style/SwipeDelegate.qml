@@ -18,12 +18,12 @@ T.SwipeDelegate {
     leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
     rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, false)
 
-    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      implicitContentWidth + leftPadding + rightPadding,
-                                      implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     // A swipe moves the content and background out past the row's edge.
     clip: true

@@ -18,12 +18,12 @@ T.SwitchDelegate {
     leftPadding: Impl.Rules.leftSidePadding(control, Impl.Units.mediumHorizontalPadding)
     rightPadding: Impl.Rules.rightSidePadding(control, Impl.Units.mediumHorizontalPadding, true)
 
-    implicitWidth: Impl.Rules.largest(implicitBackgroundWidth + leftInset + rightInset,
-                                      implicitContentWidth + leftPadding + rightPadding,
-                                      implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Impl.Rules.largest(implicitBackgroundHeight + topInset + bottomInset,
-                                       implicitContentHeight + topPadding + bottomPadding,
-                                       implicitIndicatorHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     // At the trailing edge, opposite to where a check box has it.
     indicator: Impl.SwitchIndicator {
