@@ -61,9 +61,9 @@ Rectangle {
             bottomMargin: root.vertical ? root.startPosition * (root.height - Impl.Units.grooveHeight) : 0
         }
         radius: root.radius
-        color: control.Tesra.Theme.alternateBackgroundColor
+        color: root.control.Tesra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: control.Tesra.Theme.focusColor
+        border.color: root.control.Tesra.Theme.focusColor
 
         // Touch input moves the fill with the finger, unsmoothed.
         Behavior on anchors.leftMargin {
