@@ -20,10 +20,12 @@ Rectangle {
 
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
-    color: control.Tesra.Theme.backgroundColor
+    // Its own colours, not the control's: a text area in a scroll view hands its background to
+    // the view, whose colours it then takes.
+    color: Tesra.Theme.backgroundColor
     radius: Impl.Units.smallRadius
     border.color: control.activeFocus || control.hovered // qmllint disable type
-        ? control.Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+        ? Tesra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
 
     Behavior on border.color {
