@@ -152,7 +152,6 @@ TestCase {
             verify(content.x + content.labelRect.x + content.labelRect.width <= item.arrow.x)
         }
         // Every item of the menu keeps the arrow's room, so that their texts end together.
-        verify(plain.__reserveSpaceForArrow)
         compare(plain.rightPadding + plain.contentItem.rightPadding, item.rightPadding + content.rightPadding)
     }
 
@@ -533,7 +532,6 @@ TestCase {
         compare(textStart(plain), textStart(checkable))
         checkable.visible = false
         compare(checkable.height, 0)
-        verify(!plain.__reserveSpaceForIndicator)
         compare(textStart(plain), data.rtl ? plain.width - Impl.Units.mediumHorizontalPadding
                                            : Impl.Units.mediumHorizontalPadding)
     }

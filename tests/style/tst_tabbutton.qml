@@ -191,7 +191,6 @@ TestCase {
         const bar = createTemporaryObject(barComponent, stage, { position: data.position })
         const tab = bar.itemAt(0)
         const header = data.position === T.TabBar.Header
-        compare(tab.__inHeader, header)
         let l = lines(tab)
         compare(l.thick.height, Impl.Units.highlightLineThickness)
         compare(l.thick.y, header ? 0 : tab.background.height - l.thick.height)
@@ -328,10 +327,9 @@ TestCase {
     function test_loose(data) {
         stage.LayoutMirroring.enabled = data.rtl
         const tab = createTemporaryObject(looseComponent, stage)
-        verify(!tab.__inTabBar)
+        compare(tab.T.TabBar.tabBar, null)
         compare(tab.T.TabBar.index, -1)
         compare(lines(tab).left, null)
-        verify(tab.__hasLeftSeparator && tab.__hasRightSeparator)
         compare([tab.leftInset, tab.rightInset], [0, 0])
         tab.checked = true
         const l = lines(tab)
