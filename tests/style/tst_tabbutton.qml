@@ -195,6 +195,16 @@ TestCase {
         compare(l.thick.height, Impl.Units.highlightLineThickness)
         compare(l.thick.y, header ? 0 : tab.background.height - l.thick.height)
         tryCompare(l.thick, "color", buttonSet.Tesra.Theme.focusColor)
+        // Three pixels of the focus colour along the bar's outer edge, and no more.
+        waitForRendering(bar)
+        const image = grabImage(bar)
+        const x = Math.round(tab.x + tab.width / 2)
+        const edge = header ? 0 : image.height - 1
+        const inwards = header ? 1 : -1
+        const focus = buttonSet.Tesra.Theme.focusColor
+        for (let row = 0; row < 3; ++row)
+            verify(Pixels.near(image.pixel(x, edge + inwards * row), focus, Pixels.blended), "line row " + row)
+        verify(!Pixels.near(image.pixel(x, edge + inwards * 3), focus, Pixels.blended), "below the line")
         tab.forceActiveFocus(Qt.TabFocusReason)
         l = lines(tab)
         compare(l.thin.y, l.thick.y)
