@@ -7,9 +7,10 @@ Impl.IconLabelContent {
     id: root
 
     // The room the shortcut label takes beside the icon and label, which the control adds to
-    // its implicit width. None before the first layout: the label is placed from this item's
-    // implicit width, which is 0 until then.
-    readonly property real __shortcutRoom: implicitWidth > 0 && shortcut.item
+    // its implicit width (the icon and label's own implicit width leaves it out). None before
+    // the first layout: the label is placed from this item's implicit width, which is 0 until
+    // then.
+    readonly property real shortcutRoom: implicitWidth > 0 && shortcut.item
         ? (shortcut.item as Item).implicitWidth + spacing : 0
 
     function __showsShortcut(): bool {

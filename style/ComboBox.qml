@@ -158,10 +158,8 @@ T.ComboBox {
         // Entries take no mnemonics: the box selects by typing, and a long list would hand keys
         // out to every entry it scrolls past.
         Tesra.MnemonicData.enabled: false
-        // Entries never keep room for indicators, icons or arrows.
-        __reserveSpaceForIndicator: false
-        __reserveSpaceForIcon: false
-        __reserveSpaceForArrow: false
+        // An entry belongs to no menu (the list shows the box's own model), so it keeps no room
+        // for indicators, icons or arrows.
     }
     // qmllint enable unqualified
 

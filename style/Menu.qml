@@ -9,8 +9,11 @@ T.Menu {
 
     // What the visible items show, so that every item keeps the same room and all texts line
     // up. A closed menu hides all its items and their parts; until it opens, every item counts
-    // and its parts are judged by what makes the style's items show them.
+    // and its parts are judged by what makes the style's items show them. A menu without items
+    // (most, while they are built) answers at once.
     readonly property bool __hasIndicators: {
+        if (count === 0)
+            return false
         var items = __visibleItems()
         var shown = __itemsShown()
         for (var i = 0; i < items.length; ++i) {
@@ -22,6 +25,8 @@ T.Menu {
         return false
     }
     readonly property bool __hasIcons: {
+        if (count === 0)
+            return false
         var items = __visibleItems()
         for (var i = 0; i < items.length; ++i) {
             if (__itemHasIcon(items[i]))
@@ -33,6 +38,8 @@ T.Menu {
     // hidden arrow of their own to keep its room once this turns true, and watching those
     // would have each of them start this over while it is being set.
     readonly property bool __hasArrows: {
+        if (count === 0)
+            return false
         var items = __visibleItems()
         var shown = __itemsShown()
         for (var i = 0; i < items.length; ++i) {
@@ -43,6 +50,12 @@ T.Menu {
         }
         return false
     }
+
+    // What the items keep room for; each reads it from its menu (MenuItem). Written as it
+    // changes rather than bound: a menu whose items keep no room sets nothing.
+    on__HasIndicatorsChanged: Impl.MenuLayout.hasIndicators = __hasIndicators
+    on__HasIconsChanged: Impl.MenuLayout.hasIcons = __hasIcons
+    on__HasArrowsChanged: Impl.MenuLayout.hasArrows = __hasArrows
 
     // Untyped: Qt 6.4's compiled code neither casts an object parameter nor tests one for null.
     function __itemHasIcon(item): bool {

@@ -9,9 +9,9 @@ T.MenuItem {
 
     property alias __controlRoot: control
     // Room kept for what other items of the menu show, so that all texts line up.
-    property bool __reserveSpaceForIndicator: (menu as Menu) ? (menu as Menu).__hasIndicators : false
-    property bool __reserveSpaceForIcon: (menu as Menu) ? (menu as Menu).__hasIcons : false
-    property bool __reserveSpaceForArrow: (menu as Menu) ? (menu as Menu).__hasArrows : false
+    property bool __reserveSpaceForIndicator: menu ? menu.Impl.MenuLayout.hasIndicators : false
+    property bool __reserveSpaceForIcon: menu ? menu.Impl.MenuLayout.hasIcons : false
+    property bool __reserveSpaceForArrow: menu ? menu.Impl.MenuLayout.hasArrows : false
 
     // An application may take the content item away.
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
@@ -92,7 +92,7 @@ T.MenuItem {
 
     // The room the content item's shortcut label takes beside the icon and label.
     readonly property real __shortcutWidth: (contentItem as Impl.IconLabelShortcutContent)
-        ? (contentItem as Impl.IconLabelShortcutContent).__shortcutRoom : 0
+        ? (contentItem as Impl.IconLabelShortcutContent).shortcutRoom : 0
 
     // The submenu arrow is made once the item opens a submenu, or once its menu keeps room for
     // another item's arrow; most items never have one.

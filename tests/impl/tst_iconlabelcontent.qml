@@ -521,6 +521,7 @@ TestCase {
         const bottom = Math.ceil(rect.y + rect.height) - 1
         for (const x of [Math.ceil(rect.x) + 1, Math.floor(rect.x + rect.width) - 2])
             compare(Qt.colorEqual(image.pixel(x, bottom), focus), data.shown, "underline at " + x)
+        verify(!Qt.colorEqual(image.pixel(Math.ceil(rect.x) + 1, bottom - 1), focus), "one pixel thick")
         verify(!Qt.colorEqual(image.pixel(Math.ceil(rect.x) + 1, bottom + 2), focus), "nothing below")
         verify(!Qt.colorEqual(image.pixel(Math.floor(rect.x) - 2, bottom), focus), "nothing before")
     }

@@ -37,16 +37,6 @@ TestCase {
         compare(Impl.Units.thickGrooveHeight % 2, 0)
     }
 
-    function test_constants() {
-        compare(Impl.Units.smallBorder, 1)
-        compare(Impl.Units.mediumBorder, 2)
-        compare(Impl.Units.largeBorder, 4)
-        compare(Impl.Units.smallRadius, 3)
-        compare(Impl.Units.largeRadius, 6)
-        compare(Impl.Units.focusUnderlineThickness, 1)
-        compare(Impl.Units.highlightLineThickness, 3)
-    }
-
     function test_fontHeights_data() {
         return [
             { tag: "17", height: 17, groove: 6, thickGroove: 12, inline: 17 },

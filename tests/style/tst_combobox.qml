@@ -144,7 +144,6 @@ TestCase {
         compare(arrow.source, "arrow-down")
         compare(arrow.width, Tesra.Units.iconSizes.sizeForLabels)
         const room = combo.spacing + arrow.width + combo.spacing
-        compare(combo.__indicatorMargin, room)
         const field = combo.contentItem
         if (data.rtl) {
             compare(combo.leftPadding, combo.horizontalPadding + room)
@@ -237,14 +236,14 @@ TestCase {
         // The entries fill the list, and never keep room for indicators, icons or arrows.
         const entry = popup.contentItem.itemAtIndex(0)
         compare(entry.width, popup.contentItem.width)
-        verify(!entry.__reserveSpaceForIndicator)
-        verify(!entry.__reserveSpaceForIcon)
-        verify(!entry.__reserveSpaceForArrow)
+        compare(entry.contentItem.leftPadding, 0)
+        compare(entry.contentItem.rightPadding, 0)
+        compare(entry.leftPadding, Impl.Units.mediumHorizontalPadding)
+        compare(entry.rightPadding, Impl.Units.mediumHorizontalPadding)
+        verify(!entry.arrow || !entry.arrow.visible)
         // Nor do they take mnemonics.
         verify(!entry.Tesra.MnemonicData.enabled)
         compare(entry.Tesra.MnemonicData.sequence, "")
-        compare(entry.contentItem.leftPadding, 0)
-        compare(entry.leftPadding, Impl.Units.mediumHorizontalPadding)
     }
 
     // Up and Down change the current entry while the list is closed; while it is open they move

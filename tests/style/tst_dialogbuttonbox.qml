@@ -217,23 +217,21 @@ Item {
         function test_background() {
             const box = createTemporaryObject(boxComponent, root, { standardButtons: Dialog.Ok })
             // Outside a popup: square and opaque in the colours around it.
-            verify(!box.__isInPopup)
             compare(box.background.radius, 0)
             compare(box.background.color, box.Tesra.Theme.backgroundColor)
             compare(box.implicitHeight, Math.max(box.background.implicitHeight, box.contentHeight + box.topPadding + box.bottomPadding))
             // In a dialog's footer: transparent, rounded on its outer corners only.
             const dialog = createTemporaryObject(dialogComponent, root)
             const footer = dialog.footer
-            verify(footer.__isInPopup)
-            verify(footer.__isFooter)
             compare(footer.background.color.a, 0)
             compare(footer.background.corners.bottomLeftRadius, footer.background.radius)
             compare(footer.background.corners.topLeftRadius, 0)
             verify(footer.background.radius > 0)
-            // As a header it rounds the top.
-            box.position = DialogButtonBox.Header
-            verify(box.__isHeader)
-            compare(box.background.corners.topLeftRadius, box.background.radius)
+            // As a header it rounds the top instead.
+            footer.position = DialogButtonBox.Header
+            compare(footer.background.corners.topLeftRadius, footer.background.radius)
+            compare(footer.background.corners.topRightRadius, footer.background.radius)
+            compare(footer.background.corners.bottomLeftRadius, 0)
         }
 
         function test_signals() {

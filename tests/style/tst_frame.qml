@@ -83,6 +83,9 @@ TestCase {
         verify(Pixels.near(image.pixel(40, 30), fill, Pixels.blended), "fill " + image.pixel(40, 30))
         for (const point of [[40, 0], [40, 59], [0, 30], [79, 30]])
             verify(Pixels.near(image.pixel(point[0], point[1]), line, Pixels.blended), "outline at " + point + ": " + image.pixel(point[0], point[1]))
+        // One pixel wide: the next pixel in is the fill.
+        for (const point of [[40, 1], [40, 58], [1, 30], [78, 30]])
+            verify(Pixels.near(image.pixel(point[0], point[1]), fill, Pixels.blended), "fill inside the outline at " + point + ": " + image.pixel(point[0], point[1]))
         // The rounded corner leaves its outermost pixel to what lies behind.
         verify(!Pixels.near(image.pixel(0, 0), line, Pixels.blended), "square corner " + image.pixel(0, 0))
     }

@@ -415,7 +415,6 @@ TestCase {
         verify(item.checked)
         tryCompare(menu, "visible", false)
         // Every item of the menu keeps the indicator's room, so their texts line up.
-        verify(menu.itemAt(0).__reserveSpaceForIndicator)
         compare(menu.itemAt(0).leftPadding + menu.itemAt(0).contentItem.leftPadding,
                 item.leftPadding + item.contentItem.leftPadding)
     }
@@ -488,11 +487,9 @@ TestCase {
         compare(alone, Impl.Units.mediumHorizontalPadding)
         const checkable = createTemporaryObject(itemComponent, testCase, { text: "Wrap", checkable: true })
         menu.addItem(checkable)
-        verify(plain.__reserveSpaceForIndicator)
         compare(textStart(), checkable.leftPadding + checkable.contentItem.leftPadding)
         verify(textStart() > alone)
         checkable.visible = false
-        verify(!plain.__reserveSpaceForIndicator)
         compare(textStart(), alone)
         checkable.visible = true
         compare(textStart(), checkable.leftPadding + checkable.contentItem.leftPadding)
@@ -501,7 +498,6 @@ TestCase {
         // An item with an icon keeps icon room on the others.
         const iconned = createTemporaryObject(itemComponent, testCase, { text: "Save", "icon.name": "document-save" })
         menu.addItem(iconned)
-        verify(plain.__reserveSpaceForIcon)
         compare(textStart(), iconned.leftPadding + iconned.contentItem.leftPadding + iconned.icon.width + iconned.spacing)
         // The menu grows and shrinks with its widest item.
         const wide = createTemporaryObject(itemComponent, testCase, { text: "A much longer text than the others" })
@@ -611,18 +607,18 @@ TestCase {
         for (let round = 0; round < 2; ++round) {
             menu.open()
             tryCompare(menu, "opened", true)
-            verify(menu.__hasArrows)
             let submenuItem = null
             for (let i = 0; i < menu.count; ++i) {
                 if (menu.itemAt(i).subMenu)
                     submenuItem = menu.itemAt(i)
             }
             verify(submenuItem && submenuItem.arrow.visible)
+            // The arrow's room is wider than the end padding of an item that keeps none.
+            verify(submenuItem.rightPadding + submenuItem.contentItem.rightPadding > Impl.Units.mediumHorizontalPadding)
             for (let i = 0; i < menu.count; ++i) {
                 const item = menu.itemAt(i)
                 if (!(item instanceof MenuItem))
                     continue
-                verify(item.__reserveSpaceForArrow)
                 compare(item.rightPadding + item.contentItem.rightPadding,
                         submenuItem.rightPadding + submenuItem.contentItem.rightPadding)
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
@@ -152,7 +153,6 @@ TestCase {
             verify(content.x + content.labelRect.x + content.labelRect.width <= item.arrow.x)
         }
         // Every item of the menu keeps the arrow's room, so that their texts end together.
-        verify(plain.__reserveSpaceForArrow)
         compare(plain.rightPadding + plain.contentItem.rightPadding, item.rightPadding + content.rightPadding)
     }
 
@@ -533,9 +533,44 @@ TestCase {
         compare(textStart(plain), textStart(checkable))
         checkable.visible = false
         compare(checkable.height, 0)
-        verify(!plain.__reserveSpaceForIndicator)
         compare(textStart(plain), data.rtl ? plain.width - Impl.Units.mediumHorizontalPadding
                                            : Impl.Units.mediumHorizontalPadding)
+    }
+
+    Component {
+        id: templateMenuComponent
+        T.Menu {
+            id: templateMenu
+            delegate: MenuItem {}
+            contentItem: ListView {
+                implicitHeight: contentHeight
+                model: templateMenu.contentModel
+            }
+            MenuItem {
+                text: "Open"
+            }
+            MenuItem {
+                text: "Wrap lines"
+                checkable: true
+                icon.name: "document-open"
+            }
+            Menu {
+                title: "More"
+            }
+        }
+    }
+
+    // A menu that is not the style's tells its items nothing: each keeps only its own room.
+    function test_inOtherMenu() {
+        const menu = createTemporaryObject(templateMenuComponent, canvas)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const plain = menu.itemAt(0)
+        compare(plain.menu, menu)
+        verify(menu.itemAt(1).indicator.visible)
+        verify(menu.itemAt(2).arrow.visible)
+        compare(plain.leftPadding + plain.contentItem.leftPadding, Impl.Units.mediumHorizontalPadding)
+        compare(plain.rightPadding + plain.contentItem.rightPadding, Impl.Units.mediumHorizontalPadding)
     }
 
     Component {

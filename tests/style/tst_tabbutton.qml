@@ -191,11 +191,20 @@ TestCase {
         const bar = createTemporaryObject(barComponent, stage, { position: data.position })
         const tab = bar.itemAt(0)
         const header = data.position === T.TabBar.Header
-        compare(tab.__inHeader, header)
         let l = lines(tab)
         compare(l.thick.height, Impl.Units.highlightLineThickness)
         compare(l.thick.y, header ? 0 : tab.background.height - l.thick.height)
         tryCompare(l.thick, "color", buttonSet.Tesra.Theme.focusColor)
+        // Three pixels of the focus colour along the bar's outer edge, and no more.
+        waitForRendering(bar)
+        const image = grabImage(bar)
+        const x = Math.round(tab.x + tab.width / 2)
+        const edge = header ? 0 : image.height - 1
+        const inwards = header ? 1 : -1
+        const focus = buttonSet.Tesra.Theme.focusColor
+        for (let row = 0; row < 3; ++row)
+            verify(Pixels.near(image.pixel(x, edge + inwards * row), focus, Pixels.blended), "line row " + row)
+        verify(!Pixels.near(image.pixel(x, edge + inwards * 3), focus, Pixels.blended), "below the line")
         tab.forceActiveFocus(Qt.TabFocusReason)
         l = lines(tab)
         compare(l.thin.y, l.thick.y)
@@ -328,10 +337,9 @@ TestCase {
     function test_loose(data) {
         stage.LayoutMirroring.enabled = data.rtl
         const tab = createTemporaryObject(looseComponent, stage)
-        verify(!tab.__inTabBar)
+        compare(tab.T.TabBar.tabBar, null)
         compare(tab.T.TabBar.index, -1)
         compare(lines(tab).left, null)
-        verify(tab.__hasLeftSeparator && tab.__hasRightSeparator)
         compare([tab.leftInset, tab.rightInset], [0, 0])
         tab.checked = true
         const l = lines(tab)

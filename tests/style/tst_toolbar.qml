@@ -186,7 +186,7 @@ TestCase {
             verify(back.x < menu.x, "row")
         // A button that opens a menu shows its arrow inside itself.
         compare(menu.objectName, "menuButton")
-        menu.__showMenuArrow = true
+        menu.background.showMenuArrow = true
         verify(menu.indicator.visible)
         verify(menu.indicator.x + menu.indicator.width <= menu.width)
         let clicked = 0

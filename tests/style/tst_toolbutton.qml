@@ -256,7 +256,6 @@ TestCase {
         const narrow = control.implicitWidth
 
         control.background.showMenuArrow = true
-        verify(control.__showMenuArrow)
         verify(indicator.visible)
         compare(indicator.item.source, "arrow-down")
         compare([indicator.width, indicator.height], [16, 16])

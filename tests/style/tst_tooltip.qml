@@ -166,8 +166,9 @@ Item {
             tip.open()
             tryCompare(tip, "opened", true)
             const preferred = Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
-            compare(tip.__preferredWidth, preferred)
+            // Wrapped at 63.5 mm: the first line is no wider, and would have taken the next word.
             verify(tip.contentWidth <= Math.ceil(preferred) + 1)
+            verify(tip.contentWidth > preferred - textWidth(" considerably", tip.font))
             verify(tip.contentItem.lineCount > 1)
             // The first line is the longest: every line fits in the first one's width.
             verify(tip.contentItem.contentWidth <= tip.contentWidth)
