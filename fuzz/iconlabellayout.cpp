@@ -3,9 +3,9 @@
 // and infinities among the numbers, before and after completion, with and without a control.
 // It is the content items' native base, so their padding rules run too: reserved room, the
 // indicator's side, base paddings, and a control with an indicator.
-#include "iconlabelcontentbase.h"
 #include "iconlabellayout.h"
 #include "fuzzinput.h"
+#include "iconlabelcontentbase.h"
 
 #include <QCoreApplication>
 #include <QDir>
