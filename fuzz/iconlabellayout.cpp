@@ -1,8 +1,11 @@
 // The icon-and-label layout driven by a stream of setter calls: sizes, paddings, spacing,
 // display, mirroring, alignment, icon, text (rich text among it), font and components, with NaN
 // and infinities among the numbers, before and after completion, with and without a control.
+// It is the content items' native base, so their padding rules run too: reserved room, the
+// indicator's side, base paddings, and a control with an indicator.
 #include "iconlabellayout.h"
 #include "fuzzinput.h"
+#include "iconlabelcontentbase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +43,10 @@ Text {
 const char controlSource[] = R"(import QtQuick.Templates as T
 T.Button {})";
 
+const char toggleSource[] = R"(import QtQuick
+import QtQuick.Templates as T
+T.CheckBox { width: 120; indicator: Item { width: 14; height: 14 } })";
+
 // The one thing the layout reads from the framework, the duration of its label's glide. Without
 // the module every glide would compile its lookup anew.
 const char unitsSource[] = R"(pragma Singleton
@@ -54,6 +61,7 @@ struct Fixture
     QQmlComponent icon { &engine };
     QQmlComponent label { &engine };
     QQmlComponent control { &engine };
+    QQmlComponent toggle { &engine };
 
     static void write(const QString &path, const QByteArray &contents)
     {
@@ -73,6 +81,7 @@ struct Fixture
         icon.setData(iconSource, QUrl::fromLocalFile(QStringLiteral("/icon.qml")));
         label.setData(labelSource, QUrl::fromLocalFile(QStringLiteral("/label.qml")));
         control.setData(controlSource, QUrl::fromLocalFile(QStringLiteral("/control.qml")));
+        toggle.setData(toggleSource, QUrl::fromLocalFile(QStringLiteral("/toggle.qml")));
         if (!icon.isReady() || !label.isReady() || !control.isReady())
             qFatal("iconlabellayout fuzzer: %s%s%s", qPrintable(icon.errorString()), qPrintable(label.errorString()),
                 qPrintable(control.errorString()));
@@ -124,7 +133,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput in(data, size);
-    auto layout = std::make_unique<IconLabelLayout>();
+    auto layout = std::make_unique<IconLabelContentBase>();
     QQmlEngine::setContextForObject(layout.get(), fixture->engine.rootContext());
     std::unique_ptr<QObject> control;
     QQmlParserStatus *status = layout.get();
@@ -137,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // until the layout guards against it.
     layout->setSize(QSizeF(in.number(), in.number()));
     while (!in.atEnd()) {
-        switch (in.byte() % 20) {
+        switch (in.byte() % 21) {
         case 0:
             layout->setWidth(in.number());
             break;
@@ -205,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         case 16:
             if (in.flag() && !control) {
-                control.reset(fixture->control.create());
+                control.reset((in.flag() ? fixture->toggle : fixture->control).create());
                 layout->setControl(qobject_cast<QQuickAbstractButton *>(control.get()));
             } else {
                 layout->setControl(nullptr);
@@ -227,6 +236,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)layout->implicitHeight();
             (void)layout->availableWidth();
             (void)layout->availableHeight();
+            break;
+        case 20:
+            switch (in.byte() % 7) {
+            case 0:
+                layout->setReserveSpaceForIndicator(in.flag());
+                break;
+            case 1:
+                layout->setReserveSpaceForIcon(in.flag());
+                break;
+            case 2:
+                layout->setReserveSpaceForArrow(in.flag());
+                break;
+            case 3:
+                layout->setOppositeSideIndicator(in.flag());
+                break;
+            case 4:
+                layout->setPadding(in.number());
+                break;
+            case 5:
+                layout->setHorizontalPadding(in.number());
+                break;
+            case 6:
+                layout->setVerticalPadding(in.number());
+                break;
+            }
             break;
         }
     }

@@ -291,6 +291,7 @@ void IconLabelLayoutPrivate::updateHasIcon()
         return;
     hasIcon = value;
     Q_EMIT q->hasIconChanged();
+    q->paddingInputsChanged();
 }
 
 void IconLabelLayoutPrivate::updateHasLabel()
@@ -637,6 +638,7 @@ void IconLabelLayoutPrivate::applySpacing(qreal value)
         return;
     spacing = value;
     Q_EMIT q->spacingChanged();
+    q->paddingInputsChanged();
     if (iconItem && labelItem)
         q->relayout();
 }
@@ -647,6 +649,7 @@ void IconLabelLayoutPrivate::applyMirrored(bool value)
         return;
     mirrored = value;
     Q_EMIT q->mirroredChanged();
+    q->paddingInputsChanged();
     layout();
 }
 
@@ -777,6 +780,7 @@ void IconLabelLayoutPrivate::setControl(QObject *value)
             control = nullptr;
             connectControl();
             Q_EMIT q->controlChanged();
+            q->paddingInputsChanged();
         });
     }
     // Before completion the control is read once, in componentComplete.
@@ -786,6 +790,8 @@ void IconLabelLayoutPrivate::setControl(QObject *value)
         q->relayout();
     }
     Q_EMIT q->controlChanged();
+    if (q->isComponentComplete())
+        q->paddingInputsChanged();
 }
 
 QQuickAbstractButton *IconLabelLayoutPrivate::button() const
@@ -945,6 +951,7 @@ qreal IconLabelLayout::leftPadding() const
 // The real-valued setters compare exactly: a NaN never equals anything, so it always counts.
 void IconLabelLayout::setLeftPadding(qreal padding)
 {
+    paddingWritten(Qt::LeftEdge);
     if (padding == d->leftPadding)
         return;
     d->leftPadding = padding;
@@ -959,6 +966,7 @@ qreal IconLabelLayout::rightPadding() const
 
 void IconLabelLayout::setRightPadding(qreal padding)
 {
+    paddingWritten(Qt::RightEdge);
     if (padding == d->rightPadding)
         return;
     d->rightPadding = padding;
@@ -973,6 +981,7 @@ qreal IconLabelLayout::topPadding() const
 
 void IconLabelLayout::setTopPadding(qreal padding)
 {
+    paddingWritten(Qt::TopEdge);
     if (padding == d->topPadding)
         return;
     d->topPadding = padding;
@@ -987,6 +996,7 @@ qreal IconLabelLayout::bottomPadding() const
 
 void IconLabelLayout::setBottomPadding(qreal padding)
 {
+    paddingWritten(Qt::BottomEdge);
     if (padding == d->bottomPadding)
         return;
     d->bottomPadding = padding;
@@ -1096,6 +1106,31 @@ void IconLabelLayout::relayout()
         return;
     d->updateImplicitSize();
     d->layout();
+}
+
+void IconLabelLayout::applyPaddings(qreal left, qreal right, qreal top, qreal bottom)
+{
+    const bool changed
+        = left != d->leftPadding || right != d->rightPadding || top != d->topPadding || bottom != d->bottomPadding;
+    if (left != d->leftPadding) {
+        d->leftPadding = left;
+        Q_EMIT leftPaddingChanged();
+    }
+    if (right != d->rightPadding) {
+        d->rightPadding = right;
+        Q_EMIT rightPaddingChanged();
+    }
+    if (top != d->topPadding) {
+        d->topPadding = top;
+        Q_EMIT topPaddingChanged();
+    }
+    if (bottom != d->bottomPadding) {
+        d->bottomPadding = bottom;
+        Q_EMIT bottomPaddingChanged();
+    }
+    // One layout for all four.
+    if (changed)
+        relayout();
 }
 
 void IconLabelLayout::componentComplete()

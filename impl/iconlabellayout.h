@@ -165,6 +165,13 @@ Q_SIGNALS:
     void linkColorChanged();
 
 protected:
+    // For a subclass that works out the paddings itself: sets them without counting as written
+    // by the item's user, hears when one is written from outside, and when an input of such a
+    // rule (the control, the spacing, the mirroring or whether there is an icon) changes.
+    void applyPaddings(qreal left, qreal right, qreal top, qreal bottom);
+    virtual void paddingWritten(Qt::Edge edge) { Q_UNUSED(edge) }
+    virtual void paddingInputsChanged() { }
+
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;

@@ -217,6 +217,28 @@ TestCase {
             compare(first.x, content.leftPadding, "content at the start")
     }
 
+    // The rules follow their inputs after the control is built; a padding written by the
+    // item's user stays as written, as an assignment over a binding would.
+    function test_paddingsFollowAndStayWritten() {
+        const box = createTemporaryObject(checkBoxComponent, canvas)
+        const content = box.contentItem
+        compare(content.leftPadding, hp + indicatorWidth + spacing)
+        box.spacing = spacing + 5
+        compare(content.leftPadding, hp + indicatorWidth + spacing + 5, "spacing followed")
+        box.indicatorShown = false
+        compare(content.leftPadding, hp, "hidden indicator takes no room")
+        box.indicatorShown = true
+        box.width = 260
+        compare(content.width, box.availableWidth, "size of the control's content")
+        content.leftPadding = 50
+        box.spacing = spacing
+        compare(content.leftPadding, 50, "written start padding kept")
+        compare(content.rightPadding, hp, "end padding still follows")
+        content.padding = 7
+        compare(content.rightPadding, hp, "horizontalPadding written: padding does not reach it")
+        compare(content.topPadding, 7, "verticalPadding follows padding")
+    }
+
     function test_takesTheControlsState() {
         const button = createTemporaryObject(buttonComponent, canvas, { "icon.name": "document-save", "font.pixelSize": 21 })
         const content = button.contentItem
