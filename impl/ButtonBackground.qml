@@ -16,7 +16,7 @@ Tesra.ShadowedRectangle {
         const container = control.parent
         return container !== null && container.spacing !== undefined && container.spacing <= 0
     }
-    property bool isInButtonGroup: buttonGroup !== null
+    property bool isInButtonGroup: buttonGroup ? true : false
     property bool isFirstInButtonGroup: isInButtonGroup && buttonGroup.buttons[0] === control
     property bool isLastInButtonGroup: isInButtonGroup && buttonGroup.buttons[buttonGroup.buttons.length - 1] === control
     // Touching buttons of a group read as one shape: only the row's two outer ends are rounded.
@@ -41,17 +41,19 @@ Tesra.ShadowedRectangle {
         return false
     }
 
-    // Not every button type has flat, highlighted and editable (the delay button declares its
-    // own highlighted): they are read by name here, once, and a missing one reads as false.
-    // qmllint disable type
-    readonly property bool __flat: !!control.flat
-    readonly property bool __highlighted: !!control.highlighted
-    readonly property bool __editable: !!control.editable
-    // qmllint enable type
+    // Not every button type has flat and highlighted: a Button's (tool and round buttons are
+    // Buttons) are read through a cast, which compiles; any other reads as false. The delay
+    // button declares a highlighted of its own and hands it to its background.
+    readonly property bool __flat: (control as T.Button) ? (control as T.Button).flat : false
+    property bool highlighted: (control as T.Button) ? (control as T.Button).highlighted : false
+    // Whether the control is editable: no button type has editable, so none is.
+    readonly property bool __editable: false
 
     property color flatColor: Qt.alpha(control.Tesra.Theme.backgroundColor, 0)
     property bool highlightBackground: control.down || control.checked
-    property bool highlightBorder: (control.enabled && control.down) || control.checked || __highlighted
+    // The background's own enabled is its control's: read on the control, enabled stays
+    // interpreted (CONTRIBUTING).
+    property bool highlightBorder: (enabled && control.down) || control.checked || highlighted
         || control.visualFocus || control.hovered
 
     radius: Impl.Units.smallRadius
@@ -68,7 +70,7 @@ Tesra.ShadowedRectangle {
     implicitWidth: control.text !== "" && (control as T.Button) && !(control as T.ToolButton) && !(control as T.RoundButton)
                    ? Math.max(implicitHeight, Tesra.Units.iconSizes.sizeForLabels * 5) : implicitHeight
 
-    visible: !__flat || __editable || control.down || control.checked || __highlighted || control.visualFocus
+    visible: !__flat || __editable || control.down || control.checked || highlighted || control.visualFocus
         || control.hovered
 
     color: highlightBackground ? control.Tesra.Theme.alternateBackgroundColor
@@ -94,7 +96,7 @@ Tesra.ShadowedRectangle {
     // Shadow and ring keep the uniform radius, also where a grouped button's corners are square.
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        visible: !root.__editable && !root.__flat && root.control.enabled
+        visible: !root.__editable && !root.__flat && root.enabled
         radius: root.radius
     }
     Impl.FocusRect {

@@ -54,6 +54,7 @@ T.DelayButton {
         id: buttonBackground
 
         control: control
+        highlighted: control.highlighted
         color: control.palette.button
 
         Tesra.ShadowedRectangle {
