@@ -137,95 +137,6 @@ QtObject {
         }
     }
 
-    // The side lines of a checked tab (TabButton), made the first time the tab is checked and
-    // kept from then on: most tabs of a bar are never checked. Each stands in the tab's inset
-    // on its side, just outside the background, its parent. The line before the tab is on the
-    // left; mirrored, the tabs run the other way and it is on the right. Placed by x rather
-    // than by anchors: a tab mirrored on its own, without its children inheriting the
-    // mirroring, must still put each line in the inset on its own side.
-    property Component __tabLineBefore: Component {
-        Rectangle {
-            property T.TabButton tab
-            // False for a line made as its tab is checked: it grows then from the short
-            // height, as a line that was there already does.
-            property bool grown: true
-
-            visible: tab.checked && tab.T.TabBar.index !== 0
-            x: tab.mirrored && parent ? parent.width + tab.rightInset - width : -tab.leftInset
-            y: parent ? (parent.height - height) / 2 : 0
-            width: 1
-            // Over the ends of the highlight lines, whichever is made first.
-            z: 1
-            // A tab that becomes checked grows its lines to the full height.
-            height: !parent ? 0 : tab.checked && grown ? parent.height : Math.min(parent.height, Tesra.Units.gridUnit)
-            color: Impl.Theme.separatorColor()
-            Behavior on height {
-                NumberAnimation {
-                    easing.type: Easing.InOutQuad
-                    duration: Tesra.Units.longDuration
-                }
-            }
-        }
-    }
-    property Component __tabLineAfter: Component {
-        Rectangle {
-            property T.TabButton tab
-            // The line before the tab, whose height this one follows.
-            property Rectangle before
-
-            visible: tab.checked
-                     && (tab.T.TabBar.tabBar ? tab.T.TabBar.index !== tab.T.TabBar.tabBar.count - 1 : false)
-            x: tab.mirrored || !parent ? -tab.leftInset : parent.width + tab.rightInset - width
-            y: parent ? (parent.height - height) / 2 : 0
-            width: 1
-            z: 1
-            height: before ? before.height : 0
-            color: Impl.Theme.separatorColor()
-        }
-    }
-
-    // A tab's highlight lines along the edge that meets the page (the top in a header bar, the
-    // bottom elsewhere), spanning the whole button, insets included; their parent is the
-    // background, whose colour set they read. Each is made the first time it would show and
-    // kept: the thick line for focus, check, hover or press, the thin one above it, in the
-    // focus colour, for keyboard focus. shown is false for a line made as its state comes: it
-    // then fades in (and the thick one changes colour) as a line that was there does.
-    property Component __tabHighlightLine: Component {
-        Rectangle {
-            id: highlightLine
-
-            property T.TabButton tab
-            property bool thin: false
-            property bool shown: true
-
-            x: -tab.leftInset
-            y: !parent || tab.T.TabBar.position === T.TabBar.Header ? 0 : parent.height - Units.highlightLineThickness
-            width: (parent ? parent.width : 0) + tab.leftInset + tab.rightInset
-            height: thin ? 1 : Units.highlightLineThickness
-            opacity: shown && (tab.visualFocus || (!thin && (tab.checked || tab.hovered || tab.down))) ? 1 : 0
-            color: !parent || (!thin && !shown) ? Impl.Theme.separatorColor()
-                 : thin ? parent.Tesra.Theme.focusColor
-                 : tab.visualFocus ? parent.Tesra.Theme.alternateBackgroundColor
-                 : tab.checked || tab.down ? parent.Tesra.Theme.focusColor
-                 : Impl.Theme.separatorColor()
-            // An animator of no duration never lands its value: switch at once instead.
-            Behavior on opacity {
-                enabled: Tesra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-            Behavior on color {
-                enabled: !highlightLine.thin
-                ColorAnimation {
-                    easing.type: Easing.InOutQuad
-                    duration: Tesra.Units.longDuration
-                }
-            }
-        }
-    }
-
     // The focus underline of a toggle's label (InlineIconLabelContent), along the bottom edge
     // of the label rectangle and beneath the label; made the first time the control has
     // keyboard focus and kept, shown while it does.
@@ -256,37 +167,6 @@ QtObject {
             implicitWidth: Tesra.Units.iconSizes.sizeForLabels
             implicitHeight: Tesra.Units.iconSizes.sizeForLabels
             visible: control.subMenu
-        }
-    }
-
-    // The two rings of a FocusRect while it is shown. holder is the FocusRect; the rings
-    // surround its parent.
-    property Component __focusRing: Component {
-        Rectangle {
-            id: innerRing
-
-            // Typed as a plain item: FocusRect itself reads this singleton, and the two types
-            // cannot name each other. Its baseRadius is read by name below.
-            property Item holder
-
-            x: -border.width
-            y: -border.width
-            width: (holder.parent ? holder.parent.width : 0) + 2 * border.width
-            height: (holder.parent ? holder.parent.height : 0) + 2 * border.width
-            color: "transparent"
-            // Concentric with the item's corners.
-            radius: holder.baseRadius > 0 ? holder.baseRadius + border.width : 0 // qmllint disable type
-            border.color: Qt.alpha(Tesra.Theme.focusColor, Impl.Theme.highContrast ? 1 : 0.42)
-            border.width: Units.mediumBorder / 2
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -border.width
-                color: "transparent"
-                radius: innerRing.radius > 0 ? innerRing.radius + border.width : 0
-                border.color: Qt.alpha(Tesra.Theme.focusColor, Impl.Theme.highContrast ? 1 : 0.28)
-                border.width: innerRing.border.width
-            }
         }
     }
 
