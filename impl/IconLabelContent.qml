@@ -61,6 +61,6 @@ Impl.IconLabelLayout {
 
     alignment: Qt.AlignCenter
 
-    // One component for the icons of every control.
-    iconComponent: Impl.Rules.__iconComponent
+    // One component for the icons of every control (ContentIcon).
+    iconComponent: Impl.Parts.contentIcon
 }

@@ -91,7 +91,7 @@ QtObject {
             if (control.resources[i] instanceof Shortcut && control.resources[i].objectName === "mnemonicShortcut")
                 return
         }
-        control.resources.push(__mnemonicShortcut.createObject(control, { control: control, action: action }))
+        control.resources.push(Impl.Parts.component("MnemonicShortcut").createObject(control, { control: control, action: action }))
     }
 
     // What every instance would make alike, made once: the swipe delegate's transition, the
@@ -100,112 +100,4 @@ QtObject {
     readonly property Transition swipeTransition: Impl.SwipeTransition {}
     readonly property Transition positionJump: Impl.PositionJump {}
     readonly property Gradient dialSheen: Impl.DialSheen {}
-
-    property Component __mnemonicShortcut: Component {
-        Impl.MnemonicShortcut {}
-    }
-
-    // Parts that documents make on first need, made from one component each.
-    // The icon of the icon-and-label content (IconLabelContent). An icon that cannot be found
-    // leaves an empty space rather than a broken image; it fades in and out only once the
-    // content has laid it out.
-    property Component __iconComponent: Component {
-        Tesra.Icon {
-            id: icon
-
-            property bool firstLayoutCompleted: false
-
-            visible: valid
-
-            Behavior on opacity {
-                enabled: icon.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tesra.Units.shortDuration
-                }
-            }
-        }
-    }
-
-    // A fade back from a highlight: a progress from 0 to 1 over the short duration, made for a
-    // target and property the first time a highlight goes (CheckIndicator).
-    property Component __fade: Component {
-        NumberAnimation {
-            from: 0
-            to: 1
-            duration: Tesra.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
-    }
-
-    // The focus underline of a toggle's label (InlineIconLabelContent), along the bottom edge
-    // of the label rectangle and beneath the label; made the first time the control has
-    // keyboard focus and kept, shown while it does.
-    property Component __focusUnderline: Component {
-        Rectangle {
-            property Impl.IconLabelLayout content
-
-            x: content.labelRect.x
-            y: content.labelRect.y + content.labelRect.height - height
-            z: -1
-            width: content.labelRect.width
-            height: Units.focusUnderlineThickness
-            visible: content.control.visualFocus
-            color: content.Tesra.Theme.focusColor
-        }
-    }
-
-    // A menu item's submenu arrow (MenuItem), made once the item opens a submenu or its menu
-    // keeps room for another item's arrow. It stands in the end padding, where the content
-    // keeps its room; mirrored that is the left.
-    property Component __menuArrow: Component {
-        Tesra.Icon {
-            property T.MenuItem control
-
-            x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
-            y: (control.height - height) / 2
-            source: control.mirrored ? "arrow-left" : "arrow-right"
-            implicitWidth: Tesra.Units.iconSizes.sizeForLabels
-            implicitHeight: Tesra.Units.iconSizes.sizeForLabels
-            visible: control.subMenu
-        }
-    }
-
-    // The two handles of a table's selection rectangle (SelectionRectangle), drawn as the text
-    // controls' touch handles are (CursorHandle): a disc of the selection colour with a point
-    // that reaches into the selection at its corner. The template centres each on its corner
-    // and drags the corner with it, so the disc stands where a finger takes it.
-    component SelectionHandle: Tesra.ShadowedRectangle {
-        id: handle
-
-        property bool bottomRight: false
-
-        // Always even: the template centres it on a corner between two pixels, where it then
-        // stands on whole pixels.
-        implicitHeight: Tesra.Units.gridUnit - Tesra.Units.gridUnit % 2
-        implicitWidth: implicitHeight
-        radius: width / 2
-        color: Tesra.Theme.highlightColor
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
-        shadow.size: 3
-        shadow.yOffset: 1
-        visible: T.SelectionRectangle.control ? T.SelectionRectangle.control.active : false
-
-        // A quarter of the disc squared off, towards the inside of the selection: its corner
-        // is the point.
-        Rectangle {
-            x: handle.bottomRight ? 0 : handle.width / 2
-            y: handle.bottomRight ? 0 : handle.height / 2
-            width: handle.width / 2
-            height: handle.height / 2
-            color: handle.color
-        }
-    }
-    property Component __selectionHandleTopLeft: Component {
-        SelectionHandle {}
-    }
-    property Component __selectionHandleBottomRight: Component {
-        SelectionHandle {
-            bottomRight: true
-        }
-    }
 }

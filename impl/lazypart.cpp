@@ -117,7 +117,7 @@ LazyPartAttached *LazyPart::qmlAttachedProperties(QObject *object)
     return new LazyPartAttached(object);
 }
 
-QObject *LazyPart::make(QObject *host, const QString &part, bool settled)
+QObject *LazyPart::make(QObject *host, const QString &part, bool settled, QQuickItem *scene)
 {
     QQmlEngine *engine = qmlEngine(host);
     QQmlComponent *component = LazyPart::component(engine, part);
@@ -130,7 +130,7 @@ QObject *LazyPart::make(QObject *host, const QString &part, bool settled)
     // Owned by its host and drawn in it, before the part's bindings first read either.
     object->setParent(host);
     if (auto *item = qobject_cast<QQuickItem *>(object))
-        item->setParentItem(qobject_cast<QQuickItem *>(host));
+        item->setParentItem(scene ? scene : qobject_cast<QQuickItem *>(host));
     auto *attached = static_cast<LazyPartAttached *>(qmlAttachedPropertiesObject<LazyPart>(object, true));
     attached->m_host = host;
     attached->m_settled = settled;
@@ -163,9 +163,14 @@ QQmlComponent *Parts::component(const QString &part) const
     return LazyPart::component(qmlEngine(this), part);
 }
 
-QObject *Parts::make(QObject *host, const QString &part) const
+QQmlComponent *Parts::contentIcon() const
 {
-    return host ? LazyPart::make(host, part, true) : nullptr;
+    return component(QStringLiteral("ContentIcon"));
+}
+
+QObject *Parts::make(QObject *host, const QString &part, QQuickItem *scene) const
+{
+    return host ? LazyPart::make(host, part, true, scene) : nullptr;
 }
 
 void Parts::drop(QObject *part) const

@@ -27,6 +27,7 @@
 QT_BEGIN_NAMESPACE
 class QQmlComponent;
 class QQmlEngine;
+class QQuickItem;
 QT_END_NAMESPACE
 
 class LazyPart;
@@ -89,7 +90,7 @@ public:
     static QQmlComponent *component(QQmlEngine *engine, const QString &part);
     // Makes the document part for host: its parent (and parent item, for an item in an item),
     // settled or arriving. Null if the document cannot be made.
-    static QObject *make(QObject *host, const QString &part, bool settled);
+    static QObject *make(QObject *host, const QString &part, bool settled, QQuickItem *scene = nullptr);
     static void drop(QObject *part);
 
     static LazyPartAttached *qmlAttachedProperties(QObject *object);
@@ -119,11 +120,16 @@ class Parts : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // ContentIcon's, read by every icon-and-label content: a property read costs a binding less
+    // than a call.
+    Q_PROPERTY(QQmlComponent *contentIcon READ contentIcon CONSTANT FINAL)
 
 public:
+    QQmlComponent *contentIcon() const;
     Q_INVOKABLE QQmlComponent *component(const QString &part) const;
-    // Makes the part for host, as a piece does once its condition holds; for a handler.
-    Q_INVOKABLE QObject *make(QObject *host, const QString &part) const;
+    // Makes the part for host, as a piece does once its condition holds; for a handler. An
+    // item part is drawn in scene, if given, else in host.
+    Q_INVOKABLE QObject *make(QObject *host, const QString &part, QQuickItem *scene = nullptr) const;
     // Takes a part made so out of the scene at once and deletes it later.
     Q_INVOKABLE void drop(QObject *part) const;
 };
