@@ -105,12 +105,10 @@ QtObject {
     }
 
     // The background is TabButton's own, which declares the four properties.
-    // qmllint disable missing-property
     Component.onCompleted: {
         background.leftSeparatorLine = before
         background.rightSeparatorLine = after
         background.thickHighlightLine = thick
         background.thinHighlightLine = thin
     }
-    // qmllint enable missing-property
 }

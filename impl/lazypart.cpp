@@ -104,8 +104,8 @@ QQmlComponent *LazyPart::component(QQmlEngine *engine, const QString &part)
     }
     QQmlComponent *&component = (*perEngine)[part];
     if (!component) {
-        component = new QQmlComponent(engine, QUrl(documentBase + part + QLatin1String(".qml")),
-            QQmlComponent::PreferSynchronous, engine);
+        component = new QQmlComponent(
+            engine, QUrl(documentBase + part + QLatin1String(".qml")), QQmlComponent::PreferSynchronous, engine);
         if (component->isError())
             qWarning().noquote() << component->errorString();
     }

@@ -102,8 +102,6 @@ T.Menu {
     delegate: MenuItem {}
 
     contentItem: ListView {
-        id: menuList
-
         // contentWidth would count only the items made for actions.
         implicitWidth: {
             var items = control.__visibleItems()
@@ -145,7 +143,7 @@ T.Menu {
         readonly property bool __overflows: contentHeight > height
         on__OverflowsChanged: {
             if (__overflows && !__scrollBar)
-                __scrollBar = Impl.Parts.make(menuList, "MenuScrollBar", parent)
+                __scrollBar = Impl.Parts.make(control.contentItem, "MenuScrollBar", parent)
         }
         property QtObject __scrollBar: null
     }
