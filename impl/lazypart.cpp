@@ -168,6 +168,16 @@ QQmlComponent *Parts::contentIcon() const
     return component(QStringLiteral("ContentIcon"));
 }
 
+QQmlComponent *Parts::selectionHandleTopLeft() const
+{
+    return component(QStringLiteral("SelectionHandleTopLeft"));
+}
+
+QQmlComponent *Parts::selectionHandleBottomRight() const
+{
+    return component(QStringLiteral("SelectionHandleBottomRight"));
+}
+
 QObject *Parts::make(QObject *host, const QString &part, QQuickItem *scene) const
 {
     return host ? LazyPart::make(host, part, true, scene) : nullptr;

@@ -123,9 +123,15 @@ class Parts : public QObject
     // ContentIcon's, read by every icon-and-label content: a property read costs a binding less
     // than a call.
     Q_PROPERTY(QQmlComponent *contentIcon READ contentIcon CONSTANT FINAL)
+    // SelectionHandleTopLeft's and SelectionHandleBottomRight's, for a table's selection
+    // rectangle.
+    Q_PROPERTY(QQmlComponent *selectionHandleTopLeft READ selectionHandleTopLeft CONSTANT FINAL)
+    Q_PROPERTY(QQmlComponent *selectionHandleBottomRight READ selectionHandleBottomRight CONSTANT FINAL)
 
 public:
     QQmlComponent *contentIcon() const;
+    QQmlComponent *selectionHandleTopLeft() const;
+    QQmlComponent *selectionHandleBottomRight() const;
     Q_INVOKABLE QQmlComponent *component(const QString &part) const;
     // Makes the part for host, as a piece does once its condition holds; for a handler. An
     // item part is drawn in scene, if given, else in host.

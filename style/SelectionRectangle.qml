@@ -8,6 +8,6 @@ import org.orvik.coravel.impl as Impl
 T.SelectionRectangle {
     id: control
 
-    topLeftHandle: Impl.Parts.component("SelectionHandleTopLeft")
-    bottomRightHandle: Impl.Parts.component("SelectionHandleBottomRight")
+    topLeftHandle: Impl.Parts.selectionHandleTopLeft
+    bottomRightHandle: Impl.Parts.selectionHandleBottomRight
 }
