@@ -85,9 +85,11 @@ void LazyPart::setKeep(bool keep)
 
 void LazyPart::componentComplete()
 {
+    // A control built in the part's state gets the part now, arriving as a handler that made
+    // it on the state's change would have made it.
     m_complete = true;
-    if (m_when) {
-        m_object = make(parent(), m_part, true);
+    if (m_when && !m_object) {
+        m_object = make(parent(), m_part, false);
         emit objectChanged();
     }
 }

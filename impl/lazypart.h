@@ -12,8 +12,8 @@
 //
 // The part's parent is its host, the item the piece is declared in (or the object given to
 // Parts.make()): it reads what it needs from there (an item part through its parent, any part
-// through the attached LazyPart.host). A part that a piece makes after its declaring document
-// was complete comes as its state arrives: LazyPart.settled is false while it is made and turns
+// through the attached LazyPart.host). A part that a piece makes comes as its state arrives,
+// also while the control is being built: LazyPart.settled is false while it is made and turns
 // true at once after, so that it can grow or fade in from the state it would have been in, as
 // a part that was there already would.
 #pragma once
@@ -39,7 +39,7 @@ class LazyPartAttached : public QObject
     QML_ANONYMOUS
     // The item (or object) the piece is declared in.
     Q_PROPERTY(QObject *host READ host CONSTANT FINAL)
-    // False while a part that comes as its state arrives is being made; true otherwise.
+    // False while a piece makes the part; true from just after.
     Q_PROPERTY(bool settled READ settled NOTIFY settledChanged FINAL)
 
 public:
