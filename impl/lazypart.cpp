@@ -167,17 +167,23 @@ QQmlComponent *Parts::component(const QString &part) const
 
 QQmlComponent *Parts::contentIcon() const
 {
-    return component(QStringLiteral("ContentIcon"));
+    if (!m_contentIcon)
+        m_contentIcon = component(QStringLiteral("ContentIcon"));
+    return m_contentIcon;
 }
 
 QQmlComponent *Parts::selectionHandleTopLeft() const
 {
-    return component(QStringLiteral("SelectionHandleTopLeft"));
+    if (!m_selectionHandleTopLeft)
+        m_selectionHandleTopLeft = component(QStringLiteral("SelectionHandleTopLeft"));
+    return m_selectionHandleTopLeft;
 }
 
 QQmlComponent *Parts::selectionHandleBottomRight() const
 {
-    return component(QStringLiteral("SelectionHandleBottomRight"));
+    if (!m_selectionHandleBottomRight)
+        m_selectionHandleBottomRight = component(QStringLiteral("SelectionHandleBottomRight"));
+    return m_selectionHandleBottomRight;
 }
 
 QObject *Parts::make(QObject *host, const QString &part, QQuickItem *scene) const

@@ -138,4 +138,10 @@ public:
     Q_INVOKABLE QObject *make(QObject *host, const QString &part, QQuickItem *scene = nullptr) const;
     // Takes a part made so out of the scene at once and deletes it later.
     Q_INVOKABLE void drop(QObject *part) const;
+
+private:
+    // Looked up once: one singleton an engine, and every content reads the icon's.
+    mutable QQmlComponent *m_contentIcon = nullptr;
+    mutable QQmlComponent *m_selectionHandleTopLeft = nullptr;
+    mutable QQmlComponent *m_selectionHandleBottomRight = nullptr;
 };
