@@ -32,7 +32,8 @@ Rectangle {
     // The parts made on first need; null until then.
     // The dots, which follow the state themselves once made; untyped, as they name this type.
     property Item __partialCheckmark: null
-    property Impl.CheckFades __fades: null
+    property NumberAnimation __fillFade: null
+    property NumberAnimation __borderFade: null
     // How far the fill and the border have faded back from their highlighted colours; 1 at rest.
     property real __fillFaded: 1
     property real __borderFaded: 1
@@ -146,30 +147,30 @@ Rectangle {
     onHighlightBackgroundChanged: {
         if (!loaded)
             return
-        if (__fades)
-            __fades.fill.stop()
+        if (__fillFade)
+            __fillFade.stop()
         if (highlightBackground) {
             if (__fillFaded < 1)
                 __fillFaded = 1
             return
         }
-        if (!__fades)
+        if (!__fillFade)
             __makeFades()
-        __fades.fill.start()
+        __fillFade.start()
     }
     onHighlightBorderChanged: {
         if (!loaded)
             return
-        if (__fades)
-            __fades.border.stop()
+        if (__borderFade)
+            __borderFade.stop()
         if (highlightBorder) {
             if (__borderFaded < 1)
                 __borderFaded = 1
             return
         }
-        if (!__fades)
+        if (!__borderFade)
             __makeFades()
-        __fades.border.start()
+        __borderFade.start()
     }
 
     Component.onCompleted: {
@@ -184,6 +185,8 @@ Rectangle {
         __partialCheckmark = Impl.Parts.make(root, "PartialCheckmark") as Item
     }
     function __makeFades() {
-        __fades = Impl.Parts.make(root, "CheckFades") as Impl.CheckFades
+        var fades = Impl.Parts.make(root, "CheckFades") as Impl.CheckFades
+        __fillFade = fades.fill
+        __borderFade = fades.border
     }
 }

@@ -188,9 +188,8 @@ TestCase {
             tryVerify(() => Pixels.near(indicator.border.color, Impl.Theme.separatorColor()))
         }
         // The colours still follow the colour set once the fades are over. A fade's colour
-        // matches its end a little before the fade has ended: wait for the end itself, a fade's
-        // whole length after it started at the latest.
-        wait(Tesra.Units.shortDuration)
+        // matches its end a little before the fade has ended: wait for the end itself.
+        tryVerify(() => !indicator.__fillFade.running && !indicator.__borderFade.running)
         Tesra.Settings.colorScheme = Tesra.Settings.colorScheme === "dark" ? "light" : "dark"
         verify(Qt.colorEqual(indicator.color, indicator.Tesra.Theme.backgroundColor))
         control.checked = true
