@@ -6,10 +6,10 @@ import org.orvik.coravel.impl as Impl
 // The box of check boxes, check delegates and checkable menu items: a rounded square with a
 // check mark or three dots for the partial state, uncovered from left to right when it appears.
 //
-// Most boxes in a window are never partially checked and never lose a highlight: the dots and
-// the colour fades are made the first time they are needed, from the components at the end,
-// and kept from then on. The check mark is made with the box, so that checking it makes
-// nothing.
+// Most boxes in a window are never partially checked and never lose a highlight: the dots
+// (PartialCheckmark) and the colour fades (CheckFades) are made the first time they are needed,
+// from the handlers that need them, and kept from then on. The check mark is made with the
+// box, so that checking it makes nothing.
 Rectangle {
     id: root
 
@@ -27,8 +27,11 @@ Rectangle {
     // No reveal while the control is being built: a box created checked shows its mark at once.
     property bool loaded: false
 
+    // Where the check mark stands (PartialCheckmark's cover starts over it).
+    readonly property alias markBox: checkmarkBox
     // The parts made on first need; null until then.
-    property PartialCheckmark __partialCheckmark: null
+    // The dots, which follow the state themselves once made; untyped, as they name this type.
+    property Item __partialCheckmark: null
     property NumberAnimation __fillFade: null
     property NumberAnimation __borderFade: null
     // How far the fill and the border have faded back from their highlighted colours; 1 at rest.
@@ -126,8 +129,6 @@ Rectangle {
             return
         var animated = !Tesra.Settings.isMobile
         if (checkState === Qt.Checked) {
-            if (__partialCheckmark)
-                __partialCheckmark.cover(false)
             revealAnimation.stop()
             checkmarkBox.revealed = 1
             if (animated)
@@ -137,7 +138,6 @@ Rectangle {
             checkmarkBox.revealed = 1
             if (!__partialCheckmark)
                 __makePartialCheckmark()
-            __partialCheckmark.cover(animated)
         }
     }
 
@@ -155,7 +155,7 @@ Rectangle {
             return
         }
         if (!__fillFade)
-            __makeFillFade()
+            __makeFades()
         __fillFade.start()
     }
     onHighlightBorderChanged: {
@@ -169,7 +169,7 @@ Rectangle {
             return
         }
         if (!__borderFade)
-            __makeBorderFade()
+            __makeFades()
         __borderFade.start()
     }
 
@@ -179,86 +179,14 @@ Rectangle {
         loaded = true
     }
 
-    // Apart, so that the handlers above compile to C++: what createObject() returns is a plain
+    // Apart, so that the handlers above compile to C++: what Parts.make() returns is a plain
     // QObject to Qt 6.4's compiler.
     function __makePartialCheckmark() {
-        __partialCheckmark = partialCheckmarkComponent.createObject(root, { indicator: root, markBox: checkmarkBox })
+        __partialCheckmark = Impl.Parts.make(root, "PartialCheckmark") as Item
     }
-    function __makeFillFade() {
-        __fillFade = Impl.Rules.__fade.createObject(root, { target: root, property: "__fillFaded" })
-    }
-    function __makeBorderFade() {
-        __borderFade = Impl.Rules.__fade.createObject(root, { target: root, property: "__borderFaded" })
-    }
-
-    // Three dots, not a bar. They are uncovered like the mark, by a cover of the fill's colour
-    // over the mark's box that shrinks towards its right end.
-    component PartialCheckmark: Item {
-        id: partialCheckmark
-
-        property Impl.CheckIndicator indicator
-        // Where the check mark stands; the cover starts over it.
-        property Item markBox
-
-        // Starts the cover's shrinking from the mark's whole width, or takes the cover away.
-        function cover(animated: bool) {
-            coverAnimation.stop()
-            revealCover.width = 0
-            if (animated)
-                coverAnimation.start()
-        }
-
-        objectName: "partialCheckmark"
-        anchors.centerIn: parent
-        width: indicator.symbolSize
-        height: 2
-        visible: indicator.checkState === Qt.PartiallyChecked
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            width: height
-            color: partialCheckmark.indicator.Tesra.Theme.textColor
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            height: parent.height
-            width: height
-            color: partialCheckmark.indicator.Tesra.Theme.textColor
-        }
-        Rectangle {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            width: height
-            color: partialCheckmark.indicator.Tesra.Theme.textColor
-        }
-
-        // Over the mark's box, in this item's coordinates.
-        Rectangle {
-            id: revealCover
-            x: partialCheckmark.markBox.x + partialCheckmark.markBox.width - partialCheckmark.x - width
-            y: partialCheckmark.markBox.y - partialCheckmark.y
-            width: 0
-            height: partialCheckmark.markBox.height
-            visible: width > 0
-            antialiasing: true
-            color: partialCheckmark.indicator.color
-        }
-
-        NumberAnimation {
-            id: coverAnimation
-            target: revealCover
-            property: "width"
-            from: partialCheckmark.markBox.height
-            to: 0
-            duration: Tesra.Units.shortDuration
-        }
-    }
-
-    Component {
-        id: partialCheckmarkComponent
-        PartialCheckmark {}
+    function __makeFades() {
+        var fades = Impl.Parts.make(root, "CheckFades") as Impl.CheckFades
+        __fillFade = fades.fill
+        __borderFade = fades.border
     }
 }

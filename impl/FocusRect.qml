@@ -2,9 +2,10 @@ import QtQuick
 import org.orvik.coravel.impl as Impl
 
 // A focus ring of two bands just outside the parent's edges, the darker one next to it. Until
-// it is shown this is a bare item: the rings are made when it shows and destroyed when it hides,
-// from one component that all rings share (in Units), so that the many controls that are never
-// focused pay for no loader and no rings.
+// it is shown this is a bare item: the bands (FocusRing) are made when it shows and dropped
+// when it hides, so that the many controls that are never focused pay for none. Made from a
+// handler rather than by a LazyPart: in every button, a piece would cost more than the handler
+// (CONTRIBUTING).
 Item {
     id: root
 
@@ -16,12 +17,10 @@ Item {
     // False until first shown, so that an owner that keeps the ring hidden costs no handler call.
     readonly property bool __shown: visible
     on__ShownChanged: {
-        if (__shown && item === null)
-            item = Impl.Rules.__focusRing.createObject(root, { holder: root })
-        else if (!__shown && item !== null) {
-            // Out of the scene at once; deleted later.
-            item.parent = null
-            item.destroy()
+        if (__shown && item === null) {
+            item = Impl.Parts.make(root, "FocusRing") as Item
+        } else if (!__shown && item !== null) {
+            Impl.Parts.drop(item)
             item = null
         }
     }

@@ -17,6 +17,6 @@ Impl.IconLabelContentBase {
 
     alignment: Qt.AlignCenter
 
-    // One component for the icons of every control.
-    iconComponent: Impl.Rules.__iconComponent
+    // One component for the icons of every control (ContentIcon).
+    iconComponent: Impl.Parts.contentIcon
 }

@@ -6,8 +6,8 @@ import org.orvik.coravel.impl as Impl
 Impl.IconLabelContent {
     id: root
 
-    // Most toggles never have keyboard focus: the underline is made the first time one has,
-    // and kept.
+    // Most toggles never have keyboard focus: the underline (FocusUnderline) is made the first
+    // time one has, and kept.
     property Item __underline: null
     readonly property bool __focused: control.visualFocus
     on__FocusedChanged: {
@@ -21,6 +21,6 @@ Impl.IconLabelContent {
     // Apart, so that the handlers compile.
     function __makeUnderline() {
         if (!__underline)
-            __underline = Impl.Rules.__focusUnderline.createObject(root, { content: root })
+            __underline = Impl.Parts.make(root, "FocusUnderline") as Item
     }
 }

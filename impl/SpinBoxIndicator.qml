@@ -5,8 +5,8 @@ import org.orvik.coravel.impl as Impl
 // The decrement or increment area at one end of a spin box: a separator on its inner edge, a
 // background that lights up while the button is pressed, and an arrow for the button's role.
 //
-// Most areas are never pressed: the pressed background is made on the first press, from the
-// component at the end, and kept from then on. It lies between the separator and the arrow.
+// Most areas are never pressed: the pressed background (SpinBoxPressedBackground) is made on
+// the first press and kept from then on. It lies between the separator and the arrow.
 Item {
     id: root
 
@@ -24,7 +24,7 @@ Item {
     property real leftRadius: (leftAligned && !mirrored) || (rightAligned && mirrored) ? Impl.Units.smallRadius : 0
     property real rightRadius: (rightAligned && !mirrored) || (leftAligned && mirrored) ? Impl.Units.smallRadius : 0
     // Null until the first press.
-    property PressedBackground pressedBackground: null
+    property Item pressedBackground: null
 
     x: (leftAligned && !mirrored) || (rightAligned && mirrored) ? 0 : parent.width - width
     height: parent.height
@@ -63,43 +63,9 @@ Item {
             __makePressedBackground()
     }
 
-    // Apart, so that the handler compiles to C++: what createObject() returns is a plain QObject
+    // Apart, so that the handler compiles to C++: what Parts.make() returns is a plain QObject
     // to Qt 6.4's compiler.
     function __makePressedBackground() {
-        pressedBackground = pressedBackgroundComponent.createObject(root, { indicator: root })
-    }
-
-    component PressedBackground: Tesra.ShadowedRectangle {
-        id: pressedBackground
-
-        property Impl.SpinBoxIndicator indicator
-
-        anchors.fill: parent
-        Tesra.Theme.colorSet: Tesra.Theme.Button
-        Tesra.Theme.inherit: false
-        color: Tesra.Theme.alternateBackgroundColor
-        border.width: Impl.Units.smallBorder
-        border.color: Tesra.Theme.focusColor
-        corners.topLeftRadius: indicator.leftRadius
-        corners.bottomLeftRadius: indicator.leftRadius
-        corners.topRightRadius: indicator.rightRadius
-        corners.bottomRightRadius: indicator.rightRadius
-        // Shown at once on press; the release fades it out, then it hides. The behaviour is
-        // declared before the opacity so that it is switched for the new state before the
-        // opacity changes. An animator of no duration would never land its value.
-        Behavior on opacity {
-            enabled: !pressedBackground.indicator.pressed && Tesra.Units.shortDuration > 0
-            OpacityAnimator {
-                duration: Tesra.Units.shortDuration
-                easing.type: Easing.OutCubic
-            }
-        }
-        opacity: indicator.pressed ? 1 : 0
-        visible: opacity > 0
-    }
-
-    Component {
-        id: pressedBackgroundComponent
-        PressedBackground {}
+        pressedBackground = Impl.Parts.make(root, "SpinBoxPressedBackground") as Item
     }
 }

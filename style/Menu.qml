@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls as Controls
 import org.orvik.tesra as Tesra
 import org.orvik.coravel.impl as Impl
 
@@ -152,24 +151,14 @@ T.Menu {
         interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
         clip: interactive
 
-        // The scroll bar is made the first time the list is longer than the menu shows, which
-        // is when it would show; a menu that fits never has one.
+        // The scroll bar (MenuScrollBar) is made the first time the list is longer than the
+        // menu shows, which is when it would show; a menu that fits never has one.
         readonly property bool __overflows: contentHeight > height
         on__OverflowsChanged: {
-            if (__overflows && !Controls.ScrollBar.vertical)
-                Controls.ScrollBar.vertical = control.__scrollBar.createObject(parent, { view: control.contentItem })
+            if (__overflows && !__scrollBar)
+                __scrollBar = Impl.Parts.make(control.contentItem, "MenuScrollBar", parent)
         }
-    }
-
-    // Beside the list rather than in it: an item added to the list would join the menu's items.
-    // Placed where the list would place a bar of its own, at its end edge.
-    property Component __scrollBar: Component {
-        Controls.ScrollBar {
-            property ListView view
-            x: view ? view.x + (view.effectiveLayoutDirection === Qt.RightToLeft ? 0 : view.width - width) : 0
-            y: view ? view.y : 0
-            height: view ? view.height : 0
-        }
+        property QtObject __scrollBar: null
     }
 
     enter: Transition {

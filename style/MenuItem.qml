@@ -94,13 +94,11 @@ T.MenuItem {
     readonly property real __shortcutWidth: (contentItem as Impl.IconLabelShortcutContent)
         ? (contentItem as Impl.IconLabelShortcutContent).shortcutRoom : 0
 
-    // The submenu arrow is made once the item opens a submenu, or once its menu keeps room for
-    // another item's arrow; most items never have one.
-    onSubMenuChanged: __makeArrow()
-    on__ReserveSpaceForArrowChanged: __makeArrow()
-    function __makeArrow() {
-        if (!arrow && (subMenu || __reserveSpaceForArrow))
-            arrow = Impl.Rules.__menuArrow.createObject(control, { control: control })
+    // The submenu arrow (MenuArrow) is made once the item opens a submenu, or once its menu
+    // keeps room for another item's arrow; most items never have one.
+    Impl.LazyPart {
+        part: "MenuArrow"
+        when: (control.subMenu ? true : false) || control.__reserveSpaceForArrow
     }
     // Inside these components an indicator's own `control` shadows the item's id; the item is
     // reached through the document's root instead.

@@ -50,42 +50,6 @@ T.TabButton {
     Tesra.MnemonicData.label: control.display !== T.AbstractButton.IconOnly ? control.text : ""
     Tesra.MnemonicData.onSequenceChanged: Impl.Rules.updateMnemonicShortcut(control, Impl.MnemonicShortcut.Check)
 
-    // The lines show only in some states, and most tabs of a bar are never in them: each is
-    // made the first time it would show and kept from then on. The side lines show while the
-    // tab is checked, the thick highlight line while it is checked, hovered, pressed or has
-    // keyboard focus, the thin one while it has keyboard focus.
-    onCheckedChanged: __makeLines(true)
-    onHoveredChanged: __makeLines(true)
-    onDownChanged: __makeLines(true)
-    onVisualFocusChanged: __makeLines(true)
-    Component.onCompleted: __makeLines(false)
-
-    // Apart, so that the handlers compile: what createObject() returns is a plain QObject to
-    // Qt 6.4's compiler. A line made as its state comes grows or fades in as one that was
-    // there would.
-    function __makeLines(animated: bool) {
-        var bg = background
-        if (!bg)
-            return
-        if (checked && bg?.leftSeparatorLine === null && bg?.rightSeparatorLine === null) {
-            var before = Impl.Rules.__tabLineBefore.createObject(bg, { tab: control, grown: !animated })
-            bg.leftSeparatorLine = before
-            bg.rightSeparatorLine = Impl.Rules.__tabLineAfter.createObject(bg, { tab: control, before: before })
-            before.grown = true
-        }
-        if ((visualFocus || checked || hovered || down) && bg?.thickHighlightLine === null) {
-            var thick = Impl.Rules.__tabHighlightLine.createObject(bg, { tab: control, shown: !animated })
-            bg.thickHighlightLine = thick
-            thick.shown = true
-        }
-        // Above the thick line, which is made first.
-        if (visualFocus && bg?.thinHighlightLine === null) {
-            var thin = Impl.Rules.__tabHighlightLine.createObject(bg, { tab: control, thin: true, shown: !animated })
-            bg.thinHighlightLine = thin
-            thin.shown = true
-        }
-    }
-
     contentItem: Impl.IconLabelContent {
         control: control
         text: control.Tesra.MnemonicData.richTextLabel
@@ -101,11 +65,17 @@ T.TabButton {
         Tesra.Theme.inherit: false
         color: control.checked ? Tesra.Theme.backgroundColor : "transparent"
 
-        // The side lines and the highlight lines along the edge that meets the page, made the
-        // first time each shows (__makeLines).
+        // The side lines and the highlight lines along the edge that meets the page (TabLines).
+        // They show only in some states, and most tabs of a bar are never in them: they are
+        // made the first time one would show and kept from then on.
         property Rectangle leftSeparatorLine: null
         property Rectangle rightSeparatorLine: null
         property Rectangle thickHighlightLine: null
         property Rectangle thinHighlightLine: null
+
+        Impl.LazyPart {
+            part: "TabLines"
+            when: control.visualFocus || control.checked || control.hovered || control.down
+        }
     }
 }

@@ -106,61 +106,21 @@ T.ToolTip {
         preferredWidth: control.__preferredWidth
     }
 
-    // The templates let only a popup with focus close on Escape, and a tool tip never takes it;
-    // so a tool tip holds a shortcut of its own, made when it first opens and kept, taking the
-    // key only while the tip is open.
-    property Shortcut __escapeShortcut: null
-
-    // Held by a property, not declared as a child: a popup puts its children into its content
-    // item, and one declared here would make this document's label before a content item that
-    // the application declares could take its place.
-    // qmllint disable unqualified
-    readonly property Component __escapeShortcutComponent: Component {
-        id: escapeShortcut
-        Shortcut {
-            sequences: ["Escape"]
-            onActivated: control.close()
-        }
-    }
-    // qmllint enable unqualified
-
-    onOpened: {
-        if ((closePolicy & T.Popup.CloseOnEscape) === 0)
-            return
-        if (__escapeShortcut)
-            __escapeShortcut.enabled = true
-        else
-            __escapeShortcut = escapeShortcut.createObject(control)
-    }
-    // Let go of the key at once, so that Escape reaches a menu open beside it.
-    onAboutToHide: {
-        if (__escapeShortcut)
-            __escapeShortcut.enabled = false
-    }
-
-    // The panel is made when the tool tip first shows: most tool tips never do. A background of
-    // the application's own, set before that, is kept.
+    // The Escape key (ToolTipEscape) is made when the tip first opens and the panel
+    // (ToolTipBackground) when it first shows: most tool tips never do. A background of the
+    // application's own, set before that, is kept.
+    property QtObject __escapeShortcut: null
     property bool __backgroundMade: false
-    property Component __background: Component {
-        Rectangle {
-            implicitWidth: implicitHeight
-            implicitHeight: Impl.Units.mediumControlHeight
-            radius: Impl.Units.smallRadius
-            color: Tesra.Theme.backgroundColor
-            border.width: Impl.Units.smallBorder
-            border.color: Impl.Theme.separatorColor()
-
-            Impl.LargeShadow {
-                radius: Impl.Units.smallRadius
-            }
-        }
+    onOpened: {
+        if (!__escapeShortcut)
+            __escapeShortcut = Impl.Parts.make(control, "ToolTipEscape")
     }
     onAboutToShow: {
         if (__backgroundMade)
             return
         __backgroundMade = true
         if (!background)
-            background = __background.createObject(contentItem ? contentItem.parent : null)
+            background = Impl.Parts.make(control, "ToolTipBackground") as Item
     }
 
     T.Overlay.modal: Impl.OverlayModalBackground {}

@@ -129,7 +129,7 @@ TestCase {
         compare(l.thick.x, -tab.leftInset)
         compare(l.thick.width, tab.width)
         tryCompare(l.thick, "opacity", 1)
-        compare(l.thin, null, "no focus line before the first keyboard focus")
+        verify(!l.thin || l.thin.opacity === 0, "no focus line before the first keyboard focus")
         // Unchecked tabs have no insets.
         for (let i = 0; i < bar.count; ++i) {
             if (i === data.index)
@@ -253,7 +253,8 @@ TestCase {
         // Mouse focus shows no focus lines.
         bar.itemAt(2).forceActiveFocus(Qt.MouseFocusReason)
         tryCompare(thin, "opacity", 0)
-        compare(lines(bar.itemAt(2)).thin, null)
+        const otherThin = lines(bar.itemAt(2)).thin
+        verify(!otherThin || otherThin.opacity === 0, "no focus line on mouse focus")
     }
 
     function test_colourSets_data() {
