@@ -2,6 +2,7 @@ import QtQuick
 import QtQml.Models as Models
 import QtQuick.Templates as T
 import org.orvik.tesra as Tesra
+import org.orvik.coravel.impl as Impl
 
 // The row colour of a view delegate, with a rounded inner shape for highlight, press, hover and
 // focus. Checked states show nothing here: their indicators do. Colours are the delegate's own
@@ -46,27 +47,17 @@ Rectangle {
 
     color: normalColor
 
-    // Whether the inner shape shows anything: at rest it has the row's colour and no border.
-    readonly property bool __shapeShown: highlight || control.hovered || reallyFocus
-
-    Rectangle {
-        anchors.fill: parent
-        // The sides take horizontalPadding; top and bottom have their own margins below.
-        anchors.margins: root.horizontalPadding
-        // Rounded up at the top and down at the bottom: consecutive rows sit exactly
-        // verticalPadding apart.
-        anchors.topMargin: Math.ceil(root.verticalPadding / 2)
-        anchors.bottomMargin: Math.floor(root.verticalPadding / 2)
-        // Hidden while it shows nothing: at rest it would paint the row's colour over itself,
-        // and every item the software renderer draws costs it work in proportion to all else
-        // that changed in the frame. A hidden item still has its paint node, so it is square
-        // then as well: the software renderer keeps an image of the corners of every rounded
-        // rectangle, about 4 KiB a row.
-        visible: root.__shapeShown
-        radius: root.__shapeShown ? root.cornerRadius : 0
-        border.width: 1
-        color: root.highlight ? root.highlightColor : root.__shapeShown ? root.hoverColor : root.normalColor
-        border.color: root.highlight ? root.highlightColor
-            : root.__shapeShown ? root.control.Tesra.Theme.hoverColor : "transparent"
+    // Whether the inner shape shows anything (DelegateShape reads it): at rest it has the row's
+    // colour and no border.
+    readonly property bool shapeShown: highlight || control.hovered || reallyFocus
+    // The inner shape (DelegateShape), made the first time it shows and kept.
+    property Item __shape: null
+    onShapeShownChanged: {
+        if (shapeShown && !__shape)
+            __shape = Impl.Parts.make(root, "DelegateShape") as Item
+    }
+    Component.onCompleted: {
+        if (shapeShown && !__shape)
+            __shape = Impl.Parts.make(root, "DelegateShape") as Item
     }
 }

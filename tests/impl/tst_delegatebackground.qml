@@ -185,8 +185,9 @@ TestCase {
         for (const item of items)
             item.Tesra.Theme.useAlternateBackgroundColor = data.alternate
         compare(rowColors(items), data.colors)
-        // At rest the inner shape would show the row's colour over itself: it is out of the scene.
-        verify(!items[1].background.children[0].visible, "inner shape at rest")
+        // At rest the inner shape would show the row's colour over itself: rows that never
+        // showed it have none.
+        compare(items[1].background.children.length, 0, "inner shape at rest")
     }
 
     function test_alternationByRow_data() {
@@ -270,15 +271,20 @@ TestCase {
         const horizontal = data.horizontal ?? spacing
         const top = data.top ?? Math.ceil(spacing / 2)
         const bottom = data.bottom ?? Math.floor(spacing / 2)
+        // Made the first time it shows, rounded while it shows something; kept, out of the
+        // scene, once it shows nothing again.
+        compare(background.children.length, 0, "no inner shape before it shows")
+        background.control.highlighted = true
+        compare(background.children.length, 1, "inner shape made")
         const inner = background.children[0]
         compare([inner.x, background.width - inner.x - inner.width], [horizontal, horizontal])
         compare([inner.y, background.height - inner.y - inner.height], [top, bottom])
         compare(inner.border.width, 1)
-        verify(!inner.visible)
-        // Rounded while it shows something.
-        background.control.highlighted = true
         verify(inner.visible)
         compare(inner.radius, 3)
+        background.control.highlighted = false
+        verify(!inner.visible)
+        compare(background.children[0], inner, "inner shape kept")
     }
 
     // Inner fill and border on pixels, in the delegate's colour set; the root keeps the row
@@ -317,7 +323,9 @@ TestCase {
 
     function test_checkedShowsNothing() {
         const delegate = createTemporaryObject(delegateComponent, canvas, { checkable: true, checked: true })
-        compare(delegate.background.children[0].color, delegate.Tesra.Theme.backgroundColor)
-        compare(delegate.background.children[0].border.color, Qt.rgba(0, 0, 0, 0))
+        compare(delegate.background.children.length, 0, "no inner shape")
+        const image = grabImage(delegate)
+        verify(Pixels.near(image.pixel(60, 15), delegate.Tesra.Theme.backgroundColor), "row colour in the middle")
+        verify(Pixels.near(image.pixel(Tesra.Units.smallSpacing, 15), delegate.Tesra.Theme.backgroundColor), "no border")
     }
 }

@@ -53,6 +53,7 @@ QStringList implLines()
         "CursorHandle",
         "CursorLoader",
         "DelegateBackground",
+        "DelegateShape",
         "DialSheen",
         "FocusRect",
         "FocusRing",
