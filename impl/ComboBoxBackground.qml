@@ -41,7 +41,8 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        visible: !root.control.editable && !root.control.flat && root.control.enabled
+        // The background's own enabled is its control's: read so, it compiles.
+        visible: !root.control.editable && !root.control.flat && root.enabled
         radius: root.radius
     }
     Impl.FocusRect {

@@ -67,7 +67,8 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.pressed ? 0 : 1
-        visible: root.control.enabled
+        // The handle's own enabled is its control's: read so, it compiles.
+        visible: root.enabled
         radius: root.radius
     }
 

@@ -56,8 +56,11 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         // Positioned, not anchored, so that dragging can move it. Switches and switch delegates
-        // have a visual position; AbstractButton has none.
-        x: Math.max(0, Math.min(root.width - width, root.control.visualPosition * root.width - width / 2)) // qmllint disable type
+        // have a visual position, read through casts, which compile; AbstractButton has none.
+        x: Math.max(0, Math.min(root.width - width,
+                                ((root.control as T.Switch) ? (root.control as T.Switch).visualPosition
+                                 : (root.control as T.SwitchDelegate) ? (root.control as T.SwitchDelegate).visualPosition
+                                 : 0) * root.width - width / 2))
         width: height
         radius: height / 2
         color: root.Tesra.Theme.backgroundColor
@@ -82,7 +85,9 @@ Item {
 
         Impl.SmallBoxShadow {
             opacity: root.control.down ? 0 : 1
-            visible: root.control.enabled
+            // The indicator's own enabled is its control's; read on the control it stays
+            // interpreted (CONTRIBUTING).
+            visible: root.enabled
             radius: handle.radius
         }
 
