@@ -217,6 +217,9 @@ TestCase {
         tryVerify(() => Pixels.near(last.indicator.color, theme.alternateBackgroundColor))
         tryVerify(() => Pixels.near(last.indicator.border.color, theme.focusColor))
         tryCompare(dotOf(last.indicator), "scale", 1, 3000)
+        // A frame of what is there now: with nothing left to draw none comes, and the wait
+        // would run to its timeout.
+        page.Window.window.update()
         waitForRendering(page)
         for (let i = 0; i < radios.count - 1; ++i) {
             const radio = radios.itemAt(i)

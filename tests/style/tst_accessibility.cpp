@@ -128,12 +128,18 @@ private Q_SLOTS:
         QVERIFY(styleTypes().size() > 50);
     }
     void init() { QuickFixture::failOnAnyWarning(); }
+    void cleanup() { m_fixture.reset(); }
 
     void cleanTree_data();
     void cleanTree();
     void rolesNamesValues_data();
     void rolesNamesValues();
     void namesOnceAccessibilityIsSwitchedOn();
+
+private:
+    // One engine for every row, as in an application: each row makes its control afresh in a
+    // window of its own, and the engine compiles each document once instead of once a row.
+    QuickFixture m_fixture;
 };
 
 void AccessibilityTest::cleanTree_data()
@@ -159,7 +165,7 @@ void AccessibilityTest::cleanTree()
 {
     QFETCH(QString, type);
     QFETCH(QByteArray, properties);
-    QuickFixture fixture;
+    QuickFixture &fixture = m_fixture;
     // The properties a type lacks are left out: the object is made first, then each assignment
     // tried on it, so that one list serves every type.
     QQuickItem *root
@@ -286,7 +292,7 @@ void AccessibilityTest::rolesNamesValues()
     QFETCH(QString, name);
     QFETCH(QString, value);
     QFETCH(bool, checked);
-    QuickFixture fixture;
+    QuickFixture &fixture = m_fixture;
     QQuickItem *root = fixture.show(
         "import QtQuick\nimport QtQuick.Controls\nItem { width: 400; height: 300\n" + qml + "\n}\n", QSize(400, 300));
     QVERIFY(root);

@@ -121,6 +121,9 @@ Item {
                 keyClick(Qt.Key_Escape)
             } else {
                 const button = dialog.standardButton(data.button)
+                // A frame of what is there now: with nothing left to draw none comes, and the wait
+                // would run to its timeout.
+                button.Window.window.update()
                 waitForRendering(button)
                 mouseClick(button)
             }

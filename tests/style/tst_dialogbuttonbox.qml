@@ -208,6 +208,9 @@ Item {
             dialog.open()
             tryCompare(dialog, "opened", true)
             const box = dialog.footer
+            // A frame of what is there now: with nothing left to draw none comes, and the wait
+            // would run to its timeout.
+            box.Window.window.update()
             waitForRendering(box)
             for (let i = 0; i < box.count; ++i)
                 compare(box.itemAt(i).width, box.itemAt(i).implicitWidth)

@@ -277,6 +277,9 @@ TestCase {
         keyClick(Qt.Key_Down)
         const list = menu.contentItem
         tryCompare(list.highlightItem, "y", 0)
+        // A frame of what is there now: with nothing left to draw none comes, and the wait
+        // would run to its timeout.
+        list.Window.window.update()
         waitForRendering(list)
         const item = menu.itemAt(0)
         const image = grabImage(list)
@@ -373,6 +376,9 @@ TestCase {
         verify(!item.Tesra.Theme.inherit)
         const other = list.itemAtIndex(1)
         verify(other.Tesra.Theme.inherit)
+        // A frame of what is there now: with nothing left to draw none comes, and the wait
+        // would run to its timeout.
+        list.Window.window.update()
         waitForRendering(list)
         // The window's image: the popup's own items are not where a grab of them looks.
         const image = grabImage(canvas)

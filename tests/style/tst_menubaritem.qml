@@ -80,6 +80,9 @@ TestCase {
         // It fades in.
         verify(item.background.opacity < 0.7)
         tryCompare(item.background, "opacity", 0.7)
+        // A frame of what is there now: with nothing left to draw none comes, and the wait
+        // would run to its timeout.
+        item.Window.window.update()
         waitForRendering(item)
         const image = grabImage(canvas)
         const expected = Pixels.over(canvas.Tesra.Theme.highlightColor, 0.7, canvas.color)

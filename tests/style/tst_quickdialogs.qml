@@ -152,6 +152,9 @@ Item {
                     tryVerify(() => (list.model as FolderListModel).status === FolderListModel.Ready)
                 }
             }
+            // A frame of what is there now: with nothing left to draw none comes, and the wait
+            // would run to its timeout.
+            root.Window.window.update()
             waitForRendering(root)
             return popupItem
         }
@@ -267,6 +270,9 @@ Item {
             tryVerify(() => list.count > 0 && list.currentItem !== null)
             const row = list.currentItem
             verify(row.highlighted)
+            // A frame of what is there now: with nothing left to draw none comes, and the wait
+            // would run to its timeout.
+            root.Window.window.update()
             waitForRendering(root)
             const image = grabImage(root)
             const rowPoint = row.mapToItem(root, 0, 0)

@@ -170,6 +170,9 @@ TestCase {
         // A bar the application turns from shown for good fades out, and gives up its room.
         tryCompare(thumb, "opacity", 0)
         tryVerify(() => (data.vertical ? view.rightPadding : view.bottomPadding) === view.horizontalPadding)
+        // A frame of what is there now: with nothing left to draw none comes, and the wait
+        // would run to its timeout.
+        view.Window.window.update()
         waitForRendering(view)
         const spot = () => thumb.mapToItem(view, thumb.width / 2, thumb.height / 2)
         const pixel = () => grabImage(view).pixel(Math.floor(spot().x), Math.floor(spot().y))

@@ -376,6 +376,9 @@ Item {
                 compare(tip.background.color, tooltipSet.Tesra.Theme.backgroundColor)
                 compare(tip.contentItem.color, tooltipSet.Tesra.Theme.textColor)
                 verify(!Qt.colorEqual(tip.background.color, fixture.Tesra.Theme.backgroundColor))
+                // A frame of what is there now: with nothing left to draw none comes, and the wait
+                // would run to its timeout.
+                tip.background.Window.window.update()
                 waitForRendering(tip.background)
                 const image = grabImage(root)
                 const point = tip.background.mapToItem(root, 2, tip.background.height / 2)
