@@ -12,10 +12,9 @@ Tesra.ShadowedRectangle {
     property T.AbstractButton control: parent as T.AbstractButton
 
     property T.ButtonGroup buttonGroup: control.T.ButtonGroup.group
-    property bool zeroOrLessSpacing: {
-        const container = control.parent
-        return container !== null && container.spacing !== undefined && container.spacing <= 0
-    }
+    // Only some containers have a spacing: read by name.
+    property bool zeroOrLessSpacing: control.parent !== null && control.parent.spacing !== undefined // qmllint disable type
+        && control.parent.spacing <= 0 // qmllint disable type
     property bool isInButtonGroup: buttonGroup ? true : false
     property bool isFirstInButtonGroup: isInButtonGroup && buttonGroup.buttons[0] === control
     property bool isLastInButtonGroup: isInButtonGroup && buttonGroup.buttons[buttonGroup.buttons.length - 1] === control

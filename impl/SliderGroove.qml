@@ -17,10 +17,12 @@ Rectangle {
     property real endPosition: isRangeSlider ? control.second.position : control.position
 
     property bool isRangeSlider: control instanceof T.RangeSlider
-    property real handleWidth: (isRangeSlider ? control.first.handle?.width : control.handle?.width) ?? 0
-    property real handleHeight: (isRangeSlider ? control.first.handle?.height : control.handle?.height) ?? 0
-    property real secondHandleWidth: isRangeSlider ? (control.second.handle?.width ?? 0) : handleWidth
-    property real secondHandleHeight: isRangeSlider ? (control.second.handle?.height ?? 0) : handleHeight
+    property real handleWidth: isRangeSlider ? (control.first.handle ? control.first.handle.width : 0)
+                                             : (control.handle ? control.handle.width : 0)
+    property real handleHeight: isRangeSlider ? (control.first.handle ? control.first.handle.height : 0)
+                                              : (control.handle ? control.handle.height : 0)
+    property real secondHandleWidth: isRangeSlider ? (control.second.handle ? control.second.handle.width : 0) : handleWidth
+    property real secondHandleHeight: isRangeSlider ? (control.second.handle ? control.second.handle.height : 0) : handleHeight
     property bool horizontal: control.horizontal
     property bool vertical: control.vertical
     // qmllint enable type

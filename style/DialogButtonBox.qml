@@ -67,7 +67,7 @@ T.DialogButtonBox {
     }
 
     // What a button needs for its content, paddings and indicator, without a minimum width.
-    // Untyped: Qt 6.4's qmlcachegen crashes on this function typed (see CONTRIBUTING).
+    // Untyped: Qt 6.4's qmlcachegen crashes on this function typed (CONTRIBUTING).
     function __naturalButtonWidth(item) {
         var button = item as T.AbstractButton
         if (!button)

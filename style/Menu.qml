@@ -56,7 +56,8 @@ T.Menu {
     on__HasIconsChanged: Impl.MenuLayout.hasIcons = __hasIcons
     on__HasArrowsChanged: Impl.MenuLayout.hasArrows = __hasArrows
 
-    // Untyped: Qt 6.4's compiled code neither casts an object parameter nor tests one for null.
+    // Untyped: Qt 6.4's compiled code neither casts an object parameter nor tests one for null
+    // (CONTRIBUTING).
     function __itemHasIcon(item): bool {
         return (item as T.AbstractButton)
                 ? (item as T.AbstractButton).icon.name !== "" || ((item as T.AbstractButton).icon.source + "") !== ""
@@ -83,6 +84,7 @@ T.Menu {
 
     // The template stops at either end of the menu: past the last item the highlight goes on
     // at the first, and before the first at the last.
+    // Untyped: a KeyEvent has no type the compiler knows (CONTRIBUTING).
     function __wrapHighlight(event, step: int) {
         event.accepted = false
         for (var index = currentIndex + step; index >= 0 && index < count; index += step) {
@@ -98,6 +100,7 @@ T.Menu {
         }
     }
 
+    // Untyped: as __itemHasIcon (CONTRIBUTING).
     function __takesHighlight(item): bool {
         return (item as T.MenuItem) ? (item as T.MenuItem).enabled && (item as T.MenuItem).visible : false
     }
