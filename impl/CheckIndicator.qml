@@ -66,7 +66,7 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        // The box's own enabled is its control's: it sits inside it. Read so, it compiles.
+        // The box's own enabled is its control's: it sits inside it. Read so, it compiles (CONTRIBUTING).
         visible: root.enabled
         radius: root.radius
     }

@@ -41,7 +41,7 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        // The background's own enabled is its control's: read so, it compiles.
+        // The background's own enabled is its control's: read so, it compiles (CONTRIBUTING).
         visible: !root.control.editable && !root.control.flat && root.enabled
         radius: root.radius
     }

@@ -130,7 +130,7 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.control.down ? 0 : 1
-        // The circle's own enabled is its control's: it sits inside it. Read so, it compiles.
+        // The circle's own enabled is its control's: it sits inside it. Read so, it compiles (CONTRIBUTING).
         visible: root.enabled
         radius: root.radius
     }

@@ -67,7 +67,7 @@ Rectangle {
 
     Impl.SmallBoxShadow {
         opacity: root.pressed ? 0 : 1
-        // The handle's own enabled is its control's: read so, it compiles.
+        // The handle's own enabled is its control's: read so, it compiles (CONTRIBUTING).
         visible: root.enabled
         radius: root.radius
     }

@@ -12,7 +12,7 @@ T.GroupBox {
     // An empty title takes no room.
     topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    // Math.max of two at a time (CONTRIBUTING).
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             Math.max(contentWidth, implicitLabelWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -5,7 +5,7 @@ import org.orvik.tesra as Tesra
 T.Page {
     id: control
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    // Math.max of two at a time (CONTRIBUTING).
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      contentWidth + leftPadding + rightPadding),
                             Math.max(implicitHeaderWidth, implicitFooterWidth))

@@ -37,7 +37,7 @@ T.RadioButton {
         control: control
         spacing: Impl.Rules.toggleContentSpacing(control)
         text: control.Tesra.MnemonicData.richTextLabel
-        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        // Added rather than or-ed: the two flags share no bit (CONTRIBUTING).
         alignment: Qt.AlignLeft + Qt.AlignVCenter
         // The indicator stands at the start. Finding that out from its position would feed the
         // control's width back into its own implicit width when mirrored.

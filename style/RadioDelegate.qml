@@ -33,7 +33,7 @@ T.RadioDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         spacing: Impl.Rules.toggleContentSpacing(control)
-        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        // Added rather than or-ed: the two flags share no bit (CONTRIBUTING).
         alignment: Qt.AlignLeft + Qt.AlignVCenter
         // On the highlight the text takes the colour made to be read there, as a menu item's.
         color: control.highlighted || control.down ? control.Tesra.Theme.highlightedTextColor : control.Tesra.Theme.textColor

@@ -29,7 +29,7 @@ T.SpinBox {
     rightPadding: __rightIndicatorWidth
     spacing: Tesra.Units.mediumSpacing
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    // Math.max of two at a time (CONTRIBUTING).
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             up.implicitIndicatorWidth + down.implicitIndicatorWidth)

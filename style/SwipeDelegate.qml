@@ -36,7 +36,7 @@ T.SwipeDelegate {
     // text before the font, and the label would be laid out twice while the row is made.
     contentItem: Impl.IconLabelContent {
         control: control
-        // Added rather than or-ed, so that Qt 6.4 compiles it: the two flags share no bit.
+        // Added rather than or-ed: the two flags share no bit (CONTRIBUTING).
         alignment: Qt.AlignLeft + Qt.AlignVCenter
         // On the highlight the text takes the colour made to be read there, as a menu item's.
         color: control.highlighted || control.down ? control.Tesra.Theme.highlightedTextColor : control.Tesra.Theme.textColor

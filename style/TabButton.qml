@@ -31,7 +31,7 @@ T.TabButton {
                          : (__rightSeparator ? (__rightSeparator.visible ? __rightSeparator.width : 0) : 0)
     spacing: Tesra.Units.mediumSpacing
 
-    // Math.max of two at a time: Qt 6.4 compiles that form only.
+    // Math.max of two at a time (CONTRIBUTING).
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
