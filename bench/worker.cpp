@@ -240,6 +240,64 @@ template<typename Done> bool waitUntil(Done done, int timeoutMs = 5000)
     return true;
 }
 
+// A display shows a frame every 16 ms or so; the offscreen platform has no such pace, and a
+// window that asks for its next frame from within each frame, as running animators do, would
+// render thousands of frames a second, each costing CPU time that no screen would spend. While
+// a pacer lives, the window renders at most one frame every 16 ms: a request for a frame that
+// comes sooner is held and delivered at the 16 ms mark.
+class FramePacer : public QObject
+{
+public:
+    explicit FramePacer(QQuickWindow &window)
+        : m_window(window)
+    {
+        m_held.setSingleShot(true);
+        QObject::connect(&m_held, &QTimer::timeout, this, [this] { deliver(); });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, this, [this] { m_sinceFrame.start(); });
+        m_sinceFrame.start();
+        window.installEventFilter(this);
+    }
+
+    ~FramePacer() override
+    {
+        m_window.removeEventFilter(this);
+        // A frame asked for is never lost: the window gets it now.
+        if (m_held.isActive()) {
+            m_held.stop();
+            deliver();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::UpdateRequest || m_delivering)
+            return false;
+        const qint64 left = frameIntervalMs - m_sinceFrame.elapsed();
+        if (left <= 0)
+            return false;
+        if (!m_held.isActive())
+            m_held.start(int(left));
+        return true;
+    }
+
+private:
+    static constexpr qint64 frameIntervalMs = 16;
+
+    void deliver()
+    {
+        m_delivering = true;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_window, &request);
+        m_delivering = false;
+    }
+
+    QQuickWindow &m_window;
+    QTimer m_held;
+    QElapsedTimer m_sinceFrame;
+    bool m_delivering = false;
+};
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -428,16 +486,71 @@ QObject *popupOf(QObject *subject)
     return subject->property("popup").value<QObject *>();
 }
 
-// Opens or closes a popup; milliseconds to the first frame after the call, and the process's
-// CPU time until the popup is fully open or closed (transitions included).
-bool cyclePopup(QQuickWindow &window, QObject *popup, bool open, double &frameMs, double &cpu)
+// Waits, asleep, until the popup is fully open or fully closed: each change of its opened and
+// visible properties wakes the wait, nothing else does. False after a time-out.
+bool waitForPopup(QObject *popup, bool open, int timeoutMs = 5000)
 {
+    auto done = [&] {
+        return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open;
+    };
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(popup, SIGNAL(openedChanged()), &loop, SLOT(quit()));
+    QObject::connect(popup, SIGNAL(visibleChanged()), &loop, SLOT(quit()));
+    timeout.start(timeoutMs);
+    while (!done() && timeout.isActive())
+        loop.exec();
+    return done();
+}
+
+struct PopupMove
+{
+    // Milliseconds from the call to the first frame after it.
+    double frameMs = 0;
+    // The process's CPU time from the call until the popup is fully open or closed and a frame
+    // has shown it so.
+    double cpuMs = 0;
+    // Frames rendered in that time.
+    int frames = 0;
+};
+
+// Opens or closes a popup: from the call to open() or close() until the popup says it is fully
+// open (opened) or closed (not visible), its transition and a tool tip's delay included, and
+// the frame after that, which shows it so. Frames after the first come at a display's pace.
+bool cyclePopup(QQuickWindow &window, QObject *popup, bool open, PopupMove &move)
+{
+    int frames = 0;
+    const auto counter = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
     const double cpuStart = cpuMs();
-    frameMs = timeToFrame(window, [&] { QMetaObject::invokeMethod(popup, open ? "open" : "close"); });
-    const bool done = waitUntil(
-        [&] { return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open; });
-    cpu = cpuMs() - cpuStart;
-    return done && !std::isnan(frameMs);
+    move.frameMs = timeToFrame(window, [&] { QMetaObject::invokeMethod(popup, open ? "open" : "close"); });
+    bool done = false;
+    {
+        FramePacer pacer(window);
+        done = waitForPopup(popup, open);
+    }
+    timeToFrame(window, [] {});
+    move.cpuMs = cpuMs() - cpuStart;
+    QObject::disconnect(counter);
+    move.frames = frames;
+    return done && !std::isnan(move.frameMs);
+}
+
+// Turns the framework's reduced motion on or off: no transitions in our style, none in Qt's.
+bool reduceMotion(QQmlEngine &engine, bool reduced)
+{
+    QQmlComponent setter(&engine);
+    setter.setData(QStringLiteral("import QtQml\n"
+                                  "import org.orvik.tesra as Tesra\n"
+                                  "QtObject { Component.onCompleted: Tesra.Settings.reducedMotion = %1 }\n")
+                       .arg(reduced ? QLatin1String("true") : QLatin1String("false"))
+                       .toUtf8(),
+        QUrl());
+    std::unique_ptr<QObject> object(setter.create());
+    return object != nullptr;
 }
 
 QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const ScenarioCase &scenario)
@@ -491,10 +604,16 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         // Animations drive the frames: count them for a second and share out the CPU time.
         int frames = 0;
         const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+        FramePacer pacer(window);
         const double cpuStart = cpuMs();
         QElapsedTimer wall;
         wall.start();
-        waitUntil([&] { return wall.elapsed() >= 1000; }, 2000);
+        {
+            // A second of the animations' own frames, with nothing else waking the process.
+            QEventLoop loop;
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         const double cpu = cpuMs() - cpuStart;
         const double elapsed = double(wall.nsecsElapsed()) / 1e6;
         QObject::disconnect(connection);
@@ -508,26 +627,47 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         QObject *popup = popupOf(subject);
         if (!popup)
             return fail(QStringLiteral("the subject is no popup"));
-        QList<double> openFrames, openCpu, closeFrames, closeCpu;
+        QList<double> openFrames, openCpu, closeFrames, closeCpu, openFrameCounts, closeFrameCounts, cycleCpu;
         for (int cycle = 0; cycle < 6; ++cycle) {
-            double frame = 0, cpu = 0;
-            if (!cyclePopup(window, popup, true, frame, cpu))
+            PopupMove opening, closing;
+            if (!cyclePopup(window, popup, true, opening))
                 return fail(QStringLiteral("the popup did not open"));
-            if (cycle == 0) {
-                result.insert(QStringLiteral("firstOpenFrameMs"), frame);
-            } else {
-                openFrames.append(frame);
-                openCpu.append(cpu);
-            }
-            if (!cyclePopup(window, popup, false, frame, cpu))
+            if (!cyclePopup(window, popup, false, closing))
                 return fail(QStringLiteral("the popup did not close"));
-            closeFrames.append(frame);
-            closeCpu.append(cpu);
+            if (cycle == 0) {
+                result.insert(QStringLiteral("firstOpenFrameMs"), opening.frameMs);
+                continue;
+            }
+            openFrames.append(opening.frameMs);
+            openCpu.append(opening.cpuMs);
+            openFrameCounts.append(opening.frames);
+            closeFrames.append(closing.frameMs);
+            closeCpu.append(closing.cpuMs);
+            closeFrameCounts.append(closing.frames);
+            cycleCpu.append(opening.cpuMs + closing.cpuMs);
         }
         result.insert(QStringLiteral("openFrameMs"), median(openFrames));
         result.insert(QStringLiteral("openCpuMs"), median(openCpu));
+        result.insert(QStringLiteral("openFrames"), median(openFrameCounts));
         result.insert(QStringLiteral("closeFrameMs"), median(closeFrames));
         result.insert(QStringLiteral("closeCpuMs"), median(closeCpu));
+        result.insert(QStringLiteral("closeFrames"), median(closeFrameCounts));
+        result.insert(QStringLiteral("cycleCpuMs"), median(cycleCpu));
+        // The same cycles with motion reduced: no transition in any style, like with like.
+        if (!reduceMotion(engine, true))
+            return fail(QStringLiteral("cannot reduce motion"));
+        QList<double> stillCycleCpu;
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            PopupMove opening, closing;
+            const bool moved = cyclePopup(window, popup, true, opening) && cyclePopup(window, popup, false, closing);
+            if (!moved) {
+                reduceMotion(engine, false);
+                return fail(QStringLiteral("the popup did not open and close with motion reduced"));
+            }
+            stillCycleCpu.append(opening.cpuMs + closing.cpuMs);
+        }
+        reduceMotion(engine, false);
+        result.insert(QStringLiteral("stillCycleCpuMs"), median(stillCycleCpu));
         break;
     }
     case ScenarioCase::Typing: {
@@ -559,11 +699,11 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         QObject *popup = popupOf(subject);
         if (!popup)
             return fail(QStringLiteral("the subject has no popup"));
-        double frame = 0, cpu = 0;
-        if (!cyclePopup(window, popup, true, frame, cpu))
+        PopupMove opening;
+        if (!cyclePopup(window, popup, true, opening))
             return fail(QStringLiteral("the popup did not open"));
-        result.insert(QStringLiteral("firstOpenFrameMs"), frame);
-        result.insert(QStringLiteral("openCpuMs"), cpu);
+        result.insert(QStringLiteral("firstOpenFrameMs"), opening.frameMs);
+        result.insert(QStringLiteral("openCpuMs"), opening.cpuMs);
         auto *list = popup->property("contentItem").value<QQuickItem *>();
         if (list && list->inherits("QQuickFlickable")) {
             const double range = list->property("contentHeight").toDouble() - list->height();
@@ -582,9 +722,10 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
                 result.insert(QStringLiteral("scrollCpuMs"), median(scrollCpu));
             }
         }
-        if (!cyclePopup(window, popup, false, frame, cpu))
+        PopupMove closing;
+        if (!cyclePopup(window, popup, false, closing))
             return fail(QStringLiteral("the popup did not close"));
-        result.insert(QStringLiteral("closeCpuMs"), cpu);
+        result.insert(QStringLiteral("closeCpuMs"), closing.cpuMs);
         break;
     }
     }
