@@ -490,9 +490,8 @@ QObject *popupOf(QObject *subject)
 // visible properties wakes the wait, nothing else does. False after a time-out.
 bool waitForPopup(QObject *popup, bool open, int timeoutMs = 5000)
 {
-    auto done = [&] {
-        return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open;
-    };
+    auto done
+        = [&] { return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open; };
     if (done())
         return true;
     QEventLoop loop;
