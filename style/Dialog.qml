@@ -11,11 +11,26 @@ T.Dialog {
     // Content sizes are rounded up first, so that text never wraps or elides for a fraction.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      Math.ceil(contentWidth) + leftPadding + rightPadding),
-                            Math.max(implicitHeaderWidth, implicitFooterWidth))
+                            Math.max(__headerWidth, __footerWidth))
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              Math.ceil(contentHeight) + topPadding + bottomPadding
-                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
-                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+                             + (__headerHeight > 0 ? __headerHeight + spacing : 0)
+                             + (__footerHeight > 0 ? __footerHeight + spacing : 0))
+
+    // The template counts a heading and a footer only while they show, and nothing of a closed
+    // dialog does: closed, the dialog would shrink to its content and squeeze its buttons, to
+    // grow again as it opens, every button laid out anew and its label gliding to its new
+    // place. The style's own heading and button box count, open or closed, as they show when
+    // open: the heading while there is a title, the box while it has buttons. A part the
+    // application puts in their place (the style's own is then left without a parent) counts
+    // as the template counts it.
+    readonly property bool __ownHeader: heading.parent ? true : false
+    readonly property bool __ownFooter: buttonBox.parent ? true : false
+    readonly property real __headerWidth: __ownHeader ? (title !== "" ? heading.implicitWidth : 0) : implicitHeaderWidth
+    readonly property real __headerHeight: __ownHeader ? (title !== "" ? heading.implicitHeight : 0) : implicitHeaderHeight
+    readonly property real __footerWidth: __ownFooter ? (buttonBox.count > 0 ? buttonBox.implicitWidth : 0) : implicitFooterWidth
+    readonly property real __footerHeight: __ownFooter ? (buttonBox.count > 0 ? buttonBox.implicitHeight : 0)
+                                                       : implicitFooterHeight
 
     enter: Transition {
         NumberAnimation {
@@ -49,6 +64,8 @@ T.Dialog {
     }
 
     header: Tesra.Heading {
+        id: heading
+
         text: control.title
         level: 2
         visible: control.title !== ""
@@ -60,6 +77,8 @@ T.Dialog {
     }
 
     footer: DialogButtonBox {
+        id: buttonBox
+
         visible: count > 0
     }
 
