@@ -156,6 +156,9 @@ QString menuItems(int count)
 const QList<ScenarioCase> &scenarioCases()
 {
     static const QList<ScenarioCase> cases = {
+        { QStringLiteral("startup"),
+            QStringLiteral("a window with one of each control: from loading to the first frame, in a new process"), {},
+            ScenarioCase::Startup, QString() },
         { QStringLiteral("busy-frames"), QStringLiteral("100 running BusyIndicators: CPU per frame"),
             { QStringLiteral("BusyIndicator") }, ScenarioCase::Frames,
             QStringLiteral("Flow { anchors.fill: parent\n"

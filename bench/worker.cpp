@@ -552,8 +552,87 @@ bool reduceMotion(QQmlEngine &engine, bool reduced)
     return object != nullptr;
 }
 
+// The start-up window: one of each control that stands in a window (not the popups, the
+// button group or the mobile text tool bar, which show nothing until used), each made by a
+// Repeater of one as in the other scenes, so that its bindings find an index.
+QString startupSource(int &controls)
+{
+    QString instances;
+    QString scenes;
+    controls = 0;
+    for (const ControlCase &c : controlCases()) {
+        if (c.wrapped)
+            continue;
+        ++controls;
+        instances += QStringLiteral("        Repeater { model: 1; delegate: %1 }\n").arg(instanceSource(c));
+        scenes += c.scene;
+    }
+    return QStringLiteral("import QtQuick\n"
+                          "import QtQuick.Controls\n"
+                          "Item {\n"
+                          "    id: root\n"
+                          "    property bool flip: false\n"
+                          "    width: 1200\n"
+                          "    height: 900\n"
+                          "%2"
+                          "    Flow {\n"
+                          "        anchors.fill: parent\n"
+                          "%1"
+                          "    }\n"
+                          "}\n")
+        .arg(instances, scenes);
+}
+
+// Loads, makes and shows the start-up window in a process that has made nothing yet: its time
+// and CPU time to the first frame, the style's modules loaded on the way. Under callgrind with
+// --instr-atstart=no, one dump, "startup", of exactly that.
+QJsonObject measureStartup(QQmlEngine &engine, QQuickWindow &window, const ScenarioCase &scenario)
+{
+    QJsonObject result { { QStringLiteral("control"), scenario.name }, { QStringLiteral("scenario"), true } };
+    int controls = 0;
+    const QByteArray source = startupSource(controls).toUtf8();
+    const qint64 heapBefore = heapInUse();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    const double cpuStart = cpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *root = qobject_cast<QQuickItem *>(object.get());
+    const double createMs = double(timer.nsecsElapsed()) / 1e6;
+    double frameMs = std::nan("");
+    if (root)
+        frameMs = timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    const double cpu = cpuMs() - cpuStart;
+    CALLGRIND_DUMP_STATS_AT("startup");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    if (!root) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    if (std::isnan(frameMs)) {
+        result.insert(QStringLiteral("error"), QStringLiteral("no frame came within ten seconds"));
+        root->setParentItem(nullptr);
+        return result;
+    }
+    result.insert(QStringLiteral("createMs"), createMs);
+    result.insert(QStringLiteral("startupMs"), elapsed);
+    result.insert(QStringLiteral("startupCpuMs"), cpu);
+    result.insert(QStringLiteral("heapBytesPerInstance"), double(heapInUse() - heapBefore));
+    result.insert(QStringLiteral("controls"), controls);
+    root->setParentItem(nullptr);
+    object.reset();
+    reclaim(engine);
+    return result;
+}
+
 QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const ScenarioCase &scenario)
 {
+    if (scenario.kind == ScenarioCase::Startup)
+        return measureStartup(engine, window, scenario);
     QJsonObject result { { QStringLiteral("control"), scenario.name }, { QStringLiteral("scenario"), true } };
     QQmlComponent component(&engine);
     component.setData(sceneSource(scenario.source).toUtf8(), QUrl());
@@ -694,6 +773,8 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         result.insert(QStringLiteral("typeCpuMs"), median(cpuPerCharacter));
         break;
     }
+    case ScenarioCase::Startup:
+        break;
     case ScenarioCase::OpenAndScroll: {
         QObject *popup = popupOf(subject);
         if (!popup)
