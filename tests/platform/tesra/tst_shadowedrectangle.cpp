@@ -434,6 +434,72 @@ private Q_SLOTS:
         QVERIFY(near(at(image, renderer, 30, bottom - 2), input.color, 0));
     }
 
+    // The software scene graph paints an opaque shadow from an image it keeps: pixel for pixel
+    // what its tiles would have painted, wherever it stands (at fractions of a pixel too), the
+    // image made once serving later paints as well. A fading one, or one at a fractional pixel
+    // ratio, is painted as before.
+    void shadowImage_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("shadow alone") << qreal(1) << qreal(1) << QColor(Qt::transparent);
+        QTest::newRow("translucent fill") << qreal(1) << qreal(1) << QColor(40, 120, 200, 160);
+        QTest::newRow("fading") << qreal(1) << qreal(0.35) << QColor(Qt::transparent);
+        QTest::newRow("ratio 1.5") << qreal(1.5) << qreal(1) << QColor(Qt::transparent);
+        QTest::newRow("ratio 2, fading") << qreal(2) << qreal(0.8) << QColor(Qt::white);
+    }
+
+    void shadowImage()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(qreal, opacity);
+        QFETCH(QColor, fill);
+        ShadowedInput in = box(90, 50);
+        in.radius = 3;
+        in.color = fill;
+        in.shadowSize = 15;
+        in.shadowOffset = QPointF(0, 3);
+        in.shadowColor = QColor(0, 0, 0, 51);
+        const Tesra::ShadowedPainting painting = Tesra::preparePainting(Tesra::computeShape(in), dpr);
+        const int side = int(std::ceil(canvas * dpr));
+        // The tiles painted one by one, as the painting does under a transform it keeps no image for.
+        auto tiles = [&](QPainter *painter) {
+            painter->setPen(Qt::NoPen);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            for (const Tesra::ShadowedPainting::Piece &piece : painting.shadow) {
+                painter->setBrush(piece.brush);
+                painter->drawPolygon(piece.area);
+            }
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            for (const Tesra::ShadowedPainting::Layer &layer : painting.body)
+                painter->fillPath(layer.path, layer.color);
+        };
+        QList<QPointF> places;
+        for (const qreal whole : { 20, 51, 80 })
+            for (const qreal x : { 0.0, 0.25, 0.3, 0.5, 0.7 })
+                for (const qreal y : { 0.0, 0.1, 0.5, 0.75 })
+                    places.append(QPointF(whole + x, whole + y));
+        for (const QPointF at : places) {
+            QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(background);
+            expected.setDevicePixelRatio(dpr);
+            QImage actual = expected;
+            actual.detach();
+            QPainter reference(&expected);
+            reference.translate(at);
+            reference.setOpacity(opacity);
+            tiles(&reference);
+            reference.end();
+            QPainter painter(&actual);
+            painter.translate(at);
+            painter.setOpacity(opacity);
+            painting.paint(&painter);
+            painter.end();
+            QCOMPARE(actual, expected);
+        }
+    }
+
     void shadowOffsets_data() { antialiasedArc_data(); }
 
     void shadowOffsets()
