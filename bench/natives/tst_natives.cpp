@@ -153,16 +153,18 @@ private Q_SLOTS:
         }
     }
 
-    // Painting a popup's soft shadow with its panel, as the software scene graph does in every
-    // frame that shows it: the medium shadow of a popup and the large one of a dialog, faded as
-    // in an open's first frames.
+    // Painting a popup's soft shadow, as the software scene graph does in every frame that
+    // repaints a shown popup: the medium shadow of a popup and the large one of a dialog, each
+    // opaque and standing still, and the same fading in (painted as tiles in every frame).
     void shadowPaint_data()
     {
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<qreal>("shadowSize");
         QTest::addColumn<qreal>("yOffset");
-        QTest::newRow("popup, medium shadow") << QSizeF(200, 120) << qreal(9) << qreal(2);
-        QTest::newRow("dialog, large shadow") << QSizeF(300, 180) << qreal(15) << qreal(3);
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("popup, medium shadow") << QSizeF(200, 120) << qreal(9) << qreal(2) << qreal(1);
+        QTest::newRow("dialog, large shadow") << QSizeF(300, 180) << qreal(15) << qreal(3) << qreal(1);
+        QTest::newRow("dialog, fading in") << QSizeF(300, 180) << qreal(15) << qreal(3) << qreal(0.5);
     }
 
     void shadowPaint()
@@ -170,6 +172,7 @@ private Q_SLOTS:
         QFETCH(QSizeF, size);
         QFETCH(qreal, shadowSize);
         QFETCH(qreal, yOffset);
+        QFETCH(qreal, opacity);
         Tesra::ShadowedInput input;
         input.size = size;
         input.radius = 3;
@@ -184,7 +187,7 @@ private Q_SLOTS:
         painter.translate(100.5, 80);
         QBENCHMARK
         {
-            painter.setOpacity(0.5);
+            painter.setOpacity(opacity);
             painting.paint(&painter);
         }
     }

@@ -260,11 +260,18 @@ bool paintShadowImage(QPainter *painter, const ShadowedPainting &painting)
                                    painting.shadowSize, device.m11(), device.m22(), device.dx() - origin.x(),
                                    device.dy() - origin.y() },
         painting.shadowColor.rgba() };
+    // A shadow seen in a place for the first time is painted as tiles and only remembered: one
+    // that moves on (a drawer sliding in) would never use its image. Seen there again, it gets
+    // its image, which later paints use.
     QImage image;
     {
         QMutexLocker locker(&shadowImagesMutex);
-        if (const QImage *cached = shadowImages().object(key))
-            image = *cached;
+        const QImage *cached = shadowImages().object(key);
+        if (!cached) {
+            shadowImages().insert(key, new QImage, 1);
+            return false;
+        }
+        image = *cached;
     }
     if (image.isNull() || image.size() != size) {
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);

@@ -484,19 +484,24 @@ private Q_SLOTS:
             QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
             expected.fill(background);
             expected.setDevicePixelRatio(dpr);
-            QImage actual = expected;
-            actual.detach();
+            const QImage blank = expected.copy();
             QPainter reference(&expected);
             reference.translate(at);
             reference.setOpacity(opacity);
             tiles(&reference);
             reference.end();
-            QPainter painter(&actual);
-            painter.translate(at);
-            painter.setOpacity(opacity);
-            painting.paint(&painter);
-            painter.end();
-            QCOMPARE(actual, expected);
+            // Painted there once as tiles, the second time with the image made for it, then
+            // with the image kept.
+            for (int paint = 0; paint < 3; ++paint) {
+                QImage actual = blank;
+                actual.detach();
+                QPainter painter(&actual);
+                painter.translate(at);
+                painter.setOpacity(opacity);
+                painting.paint(&painter);
+                painter.end();
+                QCOMPARE(actual, expected);
+            }
         }
     }
 
