@@ -11,11 +11,9 @@ T.Dialog {
     // Content sizes are rounded up first, so that text never wraps or elides for a fraction.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      Math.ceil(contentWidth) + leftPadding + rightPadding),
-                            Math.max(__headerWidth, __footerWidth))
+                            Math.max(__headerWidth(), __footerWidth()))
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             Math.ceil(contentHeight) + topPadding + bottomPadding
-                             + (__headerHeight > 0 ? __headerHeight + spacing : 0)
-                             + (__footerHeight > 0 ? __footerHeight + spacing : 0))
+                             Math.ceil(contentHeight) + topPadding + bottomPadding + __partsHeight())
 
     // The template counts a heading and a footer only while they show, and nothing of a closed
     // dialog does: closed, the dialog would shrink to its content and squeeze its buttons, to
@@ -24,13 +22,24 @@ T.Dialog {
     // open: the heading while there is a title, the box while it has buttons. A part the
     // application puts in their place (the style's own is then left without a parent) counts
     // as the template counts it.
-    readonly property bool __ownHeader: heading.parent ? true : false
-    readonly property bool __ownFooter: buttonBox.parent ? true : false
-    readonly property real __headerWidth: __ownHeader ? (title !== "" ? heading.implicitWidth : 0) : implicitHeaderWidth
-    readonly property real __headerHeight: __ownHeader ? (title !== "" ? heading.implicitHeight : 0) : implicitHeaderHeight
-    readonly property real __footerWidth: __ownFooter ? (buttonBox.count > 0 ? buttonBox.implicitWidth : 0) : implicitFooterWidth
-    readonly property real __footerHeight: __ownFooter ? (buttonBox.count > 0 ? buttonBox.implicitHeight : 0)
-                                                       : implicitFooterHeight
+    function __headerWidth(): real {
+        if (!heading.parent)
+            return implicitHeaderWidth
+        return title !== "" ? heading.implicitWidth : 0
+    }
+
+    function __footerWidth(): real {
+        if (!buttonBox.parent)
+            return implicitFooterWidth
+        return buttonBox.count > 0 ? buttonBox.implicitWidth : 0
+    }
+
+    // The heights of the heading and the footer that count, each with a spacing.
+    function __partsHeight(): real {
+        var header = !heading.parent ? implicitHeaderHeight : title !== "" ? heading.implicitHeight : 0
+        var footer = !buttonBox.parent ? implicitFooterHeight : buttonBox.count > 0 ? buttonBox.implicitHeight : 0
+        return (header > 0 ? header + spacing : 0) + (footer > 0 ? footer + spacing : 0)
+    }
 
     enter: Transition {
         NumberAnimation {
