@@ -154,8 +154,8 @@ private Q_SLOTS:
     }
 
     // Painting a popup's soft shadow, as the software scene graph does in every frame that
-    // repaints a shown popup: the medium shadow of a popup and the large one of a dialog, each
-    // opaque and standing still, and the same fading in (painted as tiles in every frame).
+    // repaints a shown popup: the medium shadow of a popup and the large one of a dialog,
+    // opaque, and the large one fading in.
     void shadowPaint_data()
     {
         QTest::addColumn<QSizeF>("size");

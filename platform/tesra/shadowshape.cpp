@@ -1,10 +1,6 @@
 #include "shadowshape.h"
 
-#include <QCache>
-#include <QImage>
 #include <QLinearGradient>
-#include <QMutex>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -188,108 +184,6 @@ QPolygonF contourPolygon(const RoundedBox &box, const int segments[CornerCount])
     QList<QPointF> points;
     appendContour(points, box, segments);
     return bounded(QPolygonF(points));
-}
-
-// A shadow's tiles as they fall on device pixels: the same shape, colour and scale, placed at
-// the same fraction of a pixel, covers the same pixels with the same colours wherever it
-// stands, so its image serves every such shadow.
-struct ShadowImageKey
-{
-    qreal values[13];
-    QRgb color;
-
-    bool operator==(const ShadowImageKey &other) const
-    {
-        return color == other.color && std::equal(std::begin(values), std::end(values), std::begin(other.values));
-    }
-};
-
-size_t qHash(const ShadowImageKey &key, size_t seed = 0)
-{
-    return qHashRange(std::begin(key.values), std::end(key.values), ::qHash(key.color, seed));
-}
-
-// The images of the shadows painted lately, at most a few megabytes of them. The software
-// scene graph paints a shadow in every frame that shows it (a popup fading in, anything that
-// changes around it) and each popup makes its shadow anew whenever it opens; drawing the
-// image costs a fraction of filling the gradients. Windows may render on threads of their own.
-constexpr qsizetype shadowImageBytes = 8 * 1024 * 1024;
-QMutex shadowImagesMutex;
-
-QCache<ShadowImageKey, QImage> &shadowImages()
-{
-    static QCache<ShadowImageKey, QImage> images(shadowImageBytes);
-    return images;
-}
-
-void paintShadowPieces(QPainter *painter, const QList<ShadowedPainting::Piece> &pieces)
-{
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    for (const ShadowedPainting::Piece &piece : pieces) {
-        painter->setBrush(piece.brush);
-        painter->drawPolygon(piece.area);
-    }
-}
-
-// Paints the shadow from its image when the painter only moves and scales by whole numbers and
-// paints opaque:
-// the image holds the tiles drawn as they fall on the device's pixels, and goes on pixel for
-// pixel, which blends each pixel exactly as the tile would. (Translucent, the raster engine
-// rounds an image's blend and a gradient's differently.) False, with nothing painted,
-// otherwise.
-bool paintShadowImage(QPainter *painter, const ShadowedPainting &painting)
-{
-    if (painter->opacity() < 1 || painter->viewTransformEnabled() || !painter->device())
-        return false;
-    const qreal dpr = painter->device()->devicePixelRatio();
-    const QTransform device = painter->worldTransform() * QTransform::fromScale(dpr, dpr);
-    // At a fractional scale the raster engine works the gradients out differently wherever
-    // the tiles stand.
-    if (device.type() > QTransform::TxScale || device.m11() != std::round(device.m11())
-        || device.m22() != std::round(device.m22()))
-        return false;
-    const QRectF deviceBounds = device.mapRect(painting.shadowBounds);
-    const QPoint origin(int(std::floor(deviceBounds.left())), int(std::floor(deviceBounds.top())));
-    const QSize size(
-        int(std::ceil(deviceBounds.right())) - origin.x(), int(std::ceil(deviceBounds.bottom())) - origin.y());
-    if (size.isEmpty() || qint64(size.width()) * size.height() * 4 > shadowImageBytes / 4)
-        return false;
-    const RoundedBox &box = painting.shadowBox;
-    const ShadowImageKey key { { box.rect.x(), box.rect.y(), box.rect.width(), box.rect.height(), box.radii[TopLeft],
-                                   box.radii[TopRight], box.radii[BottomRight], box.radii[BottomLeft],
-                                   painting.shadowSize, device.m11(), device.m22(), device.dx() - origin.x(),
-                                   device.dy() - origin.y() },
-        painting.shadowColor.rgba() };
-    // A shadow seen in a place for the first time is painted as tiles and only remembered: one
-    // that moves on (a drawer sliding in) would never use its image. Seen there again, it gets
-    // its image, which later paints use.
-    QImage image;
-    {
-        QMutexLocker locker(&shadowImagesMutex);
-        const QImage *cached = shadowImages().object(key);
-        if (!cached) {
-            shadowImages().insert(key, new QImage, 1);
-            return false;
-        }
-        image = *cached;
-    }
-    if (image.isNull() || image.size() != size) {
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter imagePainter(&image);
-        imagePainter.setPen(Qt::NoPen);
-        imagePainter.setTransform(device * QTransform::fromTranslate(-origin.x(), -origin.y()));
-        paintShadowPieces(&imagePainter, painting.shadow);
-        imagePainter.end();
-        QMutexLocker locker(&shadowImagesMutex);
-        shadowImages().insert(key, new QImage(image), image.sizeInBytes());
-    }
-    image.setDevicePixelRatio(dpr);
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(QPointF(origin.x() / dpr, origin.y() / dpr), image);
-    painter->restore();
-    return true;
 }
 
 } // namespace
@@ -483,14 +377,8 @@ ShadowedPainting preparePainting(const ShadowedShape &shape, qreal devicePixelRa
     if (shape.isEmpty())
         return painting;
     const qreal dpr = validRatio(devicePixelRatio);
-    if (shape.hasShadow()) {
+    if (shape.hasShadow())
         addShadowPieces(painting.shadow, shape.shadow, shape.shadowSize, shape.shadowColor);
-        painting.shadowBox = shape.shadow;
-        painting.shadowSize = shape.shadowSize;
-        painting.shadowColor = shape.shadowColor;
-        for (const ShadowedPainting::Piece &piece : std::as_const(painting.shadow))
-            painting.shadowBounds |= piece.area.boundingRect();
-    }
 
     int segments[CornerCount];
     for (int corner = 0; corner < CornerCount; ++corner)
@@ -535,8 +423,13 @@ ShadowedPainting preparePainting(const ShadowedShape &shape, qreal devicePixelRa
 void ShadowedPainting::paint(QPainter *painter) const
 {
     painter->setPen(Qt::NoPen);
-    if (!shadow.isEmpty() && !paintShadowImage(painter, *this))
-        paintShadowPieces(painter, shadow);
+    if (!shadow.isEmpty()) {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        for (const Piece &piece : shadow) {
+            painter->setBrush(piece.brush);
+            painter->drawPolygon(piece.area);
+        }
+    }
     painter->setRenderHint(QPainter::Antialiasing, true);
     for (const Layer &layer : body)
         painter->fillPath(layer.path, layer.color);

@@ -105,11 +105,6 @@ struct ShadowedPainting
     };
     QList<Piece> shadow; // tiles of gradients, drawn without anti-aliasing so they abut exactly
     QList<Layer> body; // fill and border, anti-aliased, in the order they are drawn
-    // What the shadow's tiles depend on, and where they reach: the key of their image.
-    RoundedBox shadowBox;
-    qreal shadowSize = 0;
-    QColor shadowColor;
-    QRectF shadowBounds;
 
     void paint(QPainter *painter) const;
 };
