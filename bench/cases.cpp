@@ -156,6 +156,9 @@ QString menuItems(int count)
 const QList<ScenarioCase> &scenarioCases()
 {
     static const QList<ScenarioCase> cases = {
+        { QStringLiteral("startup"),
+            QStringLiteral("a window with one of each control: from loading to the first frame, in a new process"), {},
+            ScenarioCase::Startup, QString() },
         { QStringLiteral("busy-frames"), QStringLiteral("100 running BusyIndicators: CPU per frame"),
             { QStringLiteral("BusyIndicator") }, ScenarioCase::Frames,
             QStringLiteral("Flow { anchors.fill: parent\n"
@@ -177,10 +180,13 @@ const QList<ScenarioCase> &scenarioCases()
         { QStringLiteral("drawer-cycle"), QStringLiteral("Drawer opened and closed"), { QStringLiteral("Drawer") },
             ScenarioCase::PopupCycle,
             QStringLiteral("Drawer { objectName: \"subject\"; width: 240; height: root.height }") },
+        // The same delay, none, in every style: ours waits 700 ms by default, Qt's styles not at
+        // all, and a process woken after such a wait does its first work at a fraction of its
+        // speed (cold caches, a clock turned down), which would weigh a cold show against a warm one.
         { QStringLiteral("tooltip-cycle"), QStringLiteral("ToolTip shown and hidden"), { QStringLiteral("ToolTip") },
             ScenarioCase::PopupCycle,
             QStringLiteral("Item { x: 100; y: 100; width: 80; height: 30\n"
-                           "    ToolTip { objectName: \"subject\"; text: \"A tool tip\" } }") },
+                           "    ToolTip { objectName: \"subject\"; text: \"A tool tip\"; delay: 0 } }") },
         { QStringLiteral("menu-cycle"), QStringLiteral("Menu of 3 items opened and closed"),
             { QStringLiteral("Menu"), QStringLiteral("MenuItem") }, ScenarioCase::PopupCycle,
             QStringLiteral("Menu { objectName: \"subject\"; x: 100; y: 100\n%1}").arg(menuItems(3)) },

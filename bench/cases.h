@@ -37,6 +37,10 @@ struct ScenarioCase
         // The item named "subject" is a popup or has one ("popup"): opened, then its list
         // scrolled frame by frame.
         OpenAndScroll,
+        // A window with one of each control that stands in a window, made in a process that
+        // has made nothing yet: from loading the scene (and with it the style's modules) to
+        // its first frame. The benchmark builds the source itself, from controlCases().
+        Startup,
     };
     QString name;
     QString description;

@@ -130,10 +130,10 @@ bool runStyle(const QString &mode, const QString &style, const QStringList &cont
 
 // The dumps of one callgrind run ("baseline", "instances", "baseline frame", "frame"):
 // instructions of each, by name.
-bool readCallgrindDumps(const QString &outFile, QMap<QString, double> &totals, QString *error)
+bool readCallgrindDumps(const QString &outFile, QMap<QString, double> &totals, QString *error,
+    const QStringList &names = { QStringLiteral("baseline"), QStringLiteral("instances"),
+        QStringLiteral("baseline frame"), QStringLiteral("frame") })
 {
-    static const QStringList names = { QStringLiteral("baseline"), QStringLiteral("instances"),
-        QStringLiteral("baseline frame"), QStringLiteral("frame") };
     totals.clear();
     const QFileInfo info(outFile);
     const QStringList parts = QDir(info.absolutePath()).entryList({ info.fileName() + QStringLiteral(".*") });
@@ -162,7 +162,8 @@ bool readCallgrindDumps(const QString &outFile, QMap<QString, double> &totals, Q
     return true;
 }
 
-int runCallgrind(const QStringList &styles, const QStringList &controls, int count, const QString &output)
+int runCallgrind(const QStringList &styles, const QStringList &controls, const QStringList &scenarios, int count,
+    const QString &output)
 {
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) {
@@ -213,7 +214,36 @@ int runCallgrind(const QStringList &styles, const QStringList &controls, int cou
             };
         }
     }
-    return writeInstructionReport(perInstance, styles, count, output) ? 0 : 1;
+    // The start-up scene: instructions from loading the window to its first frame, one
+    // process a style (the scene's one dump, "startup").
+    QMap<QString, QMap<QString, InstructionCounts>> scenes;
+    if (scenarios.contains(QStringLiteral("startup"))) {
+        for (const QString &style : styles) {
+            const QString outFile = QDir(dumps).filePath(QStringLiteral("%1-startup.out").arg(style));
+            for (const QString &old : QDir(dumps).entryList({ QFileInfo(outFile).fileName() + QStringLiteral("*") }))
+                QFile::remove(QDir(dumps).filePath(old));
+            std::fprintf(stderr, "callgrind: startup, %s\n", qPrintable(style));
+            QStringList arguments = { QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
+                QStringLiteral("--callgrind-out-file=") + outFile, QStringLiteral("--quiet"),
+                QCoreApplication::applicationFilePath() };
+            arguments += workerArguments(QStringLiteral("scenarios"), style, { QStringLiteral("startup") }, count);
+            QList<QJsonObject> lines;
+            if (!runProcess(valgrind, arguments, style + QStringLiteral(" callgrind"), lines))
+                return 1;
+            QMap<QString, double> totals;
+            QString error;
+            if (!lines.isEmpty() && lines.first().contains(QStringLiteral("error")))
+                error = lines.first().value(QStringLiteral("error")).toString();
+            else
+                readCallgrindDumps(outFile, totals, &error, { QStringLiteral("startup") });
+            if (!error.isEmpty()) {
+                std::fprintf(stderr, "coravel-bench: startup in %s: %s\n", qPrintable(style), qPrintable(error));
+                return 1;
+            }
+            scenes[QStringLiteral("startup")][style] = { totals.value(QStringLiteral("startup")), std::nan("") };
+        }
+    }
+    return writeInstructionReport(perInstance, scenes, styles, count, output) ? 0 : 1;
 }
 
 // Soak and stress: one process for our style; fails on warnings and growth over the bounds.
@@ -457,15 +487,20 @@ int main(int argc, char *argv[])
     }
 
     const QString output = parser.value(outputOption);
+    // Under callgrind the scenes asked for by name (of them, the start-up window counts its
+    // instructions) go without the controls unless those are asked for too.
+    if (callgrind && parser.isSet(scenariosOption) && !parser.isSet(controlsOption))
+        results.controls.clear();
+    const bool callgrindStartup = callgrind && results.scenarios.contains(QStringLiteral("startup"));
     if (callgrind || soak || stressRun) {
         if (!results.skipped.isEmpty())
             std::printf("Skipped: %s\n", qPrintable(results.skipped.join(QLatin1String("; "))));
-        if (results.controls.isEmpty()) {
+        if (results.controls.isEmpty() && !callgrindStartup) {
             std::printf("Nothing to measure: the style has none of the requested controls.\n");
             return 0;
         }
         if (callgrind)
-            return runCallgrind(styles, results.controls, count, output);
+            return runCallgrind(styles, results.controls, results.scenarios, count, output);
         if (stressRun && styles.size() != 1)
             return usageError(parser, QStringLiteral("--stress runs one style at a time"));
         int status = 0;
@@ -498,10 +533,15 @@ int main(int argc, char *argv[])
                     return 1;
             }
         }
+        // Start-up is measured in a process of its own, which has loaded nothing before.
+        QStringList scenes = results.scenarios;
+        const bool startup = scenes.removeAll(QStringLiteral("startup")) > 0;
         for (qsizetype i = 0; i < styles.size() && !results.scenarios.isEmpty(); ++i) {
             const QString &style = styles.at((i + run) % styles.size());
             std::fprintf(stderr, "run %d/%d, scenes: %s\n", run + 1, repeats, qPrintable(style));
-            if (!runStyle(QStringLiteral("scenarios"), style, results.scenarios, count, results))
+            if (startup && !runStyle(QStringLiteral("scenarios"), style, { QStringLiteral("startup") }, count, results))
+                return 1;
+            if (!scenes.isEmpty() && !runStyle(QStringLiteral("scenarios"), style, scenes, count, results))
                 return 1;
         }
     }

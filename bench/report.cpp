@@ -35,6 +35,8 @@ const Metric metrics[] = {
 const Metric scenarioMetrics[] = {
     { "createMs", "create ms", 1, true },
     { "firstFrameMs", "first frame ms", 1, true },
+    { "startupMs", "to 1st frame ms", 1, true },
+    { "startupCpuMs", "CPU ms to 1st frame", 1, true },
     { "heapBytesPerInstance", "heap KiB", 1024, true },
     { "frameCpuMs", "CPU ms/frame", 1, true },
     { "frameMs", "ms/frame", 1, true },
@@ -43,6 +45,10 @@ const Metric scenarioMetrics[] = {
     { "openCpuMs", "open CPU ms", 1, true },
     { "closeFrameMs", "close frame ms", 1, true },
     { "closeCpuMs", "close CPU ms", 1, true },
+    { "openFrames", "open frames", 1, false },
+    { "closeFrames", "close frames", 1, false },
+    { "cycleCpuMs", "open+close CPU ms", 1, true },
+    { "stillCycleCpuMs", "same, no motion", 1, true },
     { "typeFrameMs", "ms/char", 1, true },
     { "typeCpuMs", "CPU ms/char", 1, true },
     { "scrollFrameMs", "scroll ms/frame", 1, true },
@@ -316,12 +322,19 @@ void printInstructionTable(const QMap<QString, QMap<QString, InstructionCounts>>
 } // namespace
 
 bool writeInstructionReport(const QMap<QString, QMap<QString, InstructionCounts>> &perInstance,
-    const QStringList &styles, int count, const QString &directory)
+    const QMap<QString, QMap<QString, InstructionCounts>> &scenes, const QStringList &styles, int count,
+    const QString &directory)
 {
-    std::printf("\nInstructions per instance of component.create(), %d instances, under callgrind\n", count);
-    printInstructionTable(perInstance, styles, &InstructionCounts::create);
-    std::printf("\nInstructions per instance of the first frame that shows them\n");
-    printInstructionTable(perInstance, styles, &InstructionCounts::firstFrame);
+    if (!perInstance.isEmpty()) {
+        std::printf("\nInstructions per instance of component.create(), %d instances, under callgrind\n", count);
+        printInstructionTable(perInstance, styles, &InstructionCounts::create);
+        std::printf("\nInstructions per instance of the first frame that shows them\n");
+        printInstructionTable(perInstance, styles, &InstructionCounts::firstFrame);
+    }
+    if (!scenes.isEmpty()) {
+        std::printf("\nInstructions of the start-up window, from loading it to its first frame, in a new process\n");
+        printInstructionTable(scenes, styles, &InstructionCounts::create);
+    }
     std::fflush(stdout);
 
     QString csv = QStringLiteral("control,style,instructions_per_instance,first_frame_instructions_per_instance\n");
@@ -331,6 +344,11 @@ bool writeInstructionReport(const QMap<QString, QMap<QString, InstructionCounts>
                 csv += QStringLiteral("%1,%2,%3,%4\n")
                            .arg(it.key(), style, QString::number(it.value().value(style).create, 'f', 0),
                                QString::number(it.value().value(style).firstFrame, 'f', 0));
+    for (auto it = scenes.begin(); it != scenes.end(); ++it)
+        for (const QString &style : styles)
+            if (it.value().contains(style))
+                csv += QStringLiteral("%1,%2,%3,\n")
+                           .arg(it.key(), style, QString::number(it.value().value(style).create, 'f', 0));
     return writeFile(QDir(directory).filePath(QStringLiteral("callgrind.csv")), csv.toUtf8());
 }
 

@@ -36,8 +36,11 @@ struct InstructionCounts
 // Instructions per instance (control -> style -> counts): a table for creation and one for the
 // first frame, each with the ratios ours/each other style and their geometric means; also
 // written to callgrind.csv.
+// Scenes measured so (scene -> style -> counts; the start-up scene's whole count in `create`)
+// get a table of their own and rows in the file.
 bool writeInstructionReport(const QMap<QString, QMap<QString, InstructionCounts>> &perInstance,
-    const QStringList &styles, int count, const QString &directory);
+    const QMap<QString, QMap<QString, InstructionCounts>> &scenes, const QStringList &styles, int count,
+    const QString &directory);
 
 // The soak's or stress run's lines: growth per control (or of the window), warnings, and the
 // verdict against the bounds. False when a bound is exceeded, a warning was printed or a file

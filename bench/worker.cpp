@@ -240,6 +240,64 @@ template<typename Done> bool waitUntil(Done done, int timeoutMs = 5000)
     return true;
 }
 
+// A display shows a frame every 16 ms or so; the offscreen platform has no such pace, and a
+// window that asks for its next frame from within each frame, as running animators do, would
+// render thousands of frames a second, each costing CPU time that no screen would spend. While
+// a pacer lives, the window renders at most one frame every 16 ms: a request for a frame that
+// comes sooner is held and delivered at the 16 ms mark.
+class FramePacer : public QObject
+{
+public:
+    explicit FramePacer(QQuickWindow &window)
+        : m_window(window)
+    {
+        m_held.setSingleShot(true);
+        QObject::connect(&m_held, &QTimer::timeout, this, [this] { deliver(); });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, this, [this] { m_sinceFrame.start(); });
+        m_sinceFrame.start();
+        window.installEventFilter(this);
+    }
+
+    ~FramePacer() override
+    {
+        m_window.removeEventFilter(this);
+        // A frame asked for is never lost: the window gets it now.
+        if (m_held.isActive()) {
+            m_held.stop();
+            deliver();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::UpdateRequest || m_delivering)
+            return false;
+        const qint64 left = frameIntervalMs - m_sinceFrame.elapsed();
+        if (left <= 0)
+            return false;
+        if (!m_held.isActive())
+            m_held.start(int(left));
+        return true;
+    }
+
+private:
+    static constexpr qint64 frameIntervalMs = 16;
+
+    void deliver()
+    {
+        m_delivering = true;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_window, &request);
+        m_delivering = false;
+    }
+
+    QQuickWindow &m_window;
+    QTimer m_held;
+    QElapsedTimer m_sinceFrame;
+    bool m_delivering = false;
+};
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -428,20 +486,153 @@ QObject *popupOf(QObject *subject)
     return subject->property("popup").value<QObject *>();
 }
 
-// Opens or closes a popup; milliseconds to the first frame after the call, and the process's
-// CPU time until the popup is fully open or closed (transitions included).
-bool cyclePopup(QQuickWindow &window, QObject *popup, bool open, double &frameMs, double &cpu)
+// Waits, asleep, until the popup is fully open or fully closed: each change of its opened and
+// visible properties wakes the wait, nothing else does. False after a time-out.
+bool waitForPopup(QObject *popup, bool open, int timeoutMs = 5000)
 {
+    auto done
+        = [&] { return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open; };
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(popup, SIGNAL(openedChanged()), &loop, SLOT(quit()));
+    QObject::connect(popup, SIGNAL(visibleChanged()), &loop, SLOT(quit()));
+    timeout.start(timeoutMs);
+    while (!done() && timeout.isActive())
+        loop.exec();
+    return done();
+}
+
+struct PopupMove
+{
+    // Milliseconds from the call to the first frame after it.
+    double frameMs = 0;
+    // The process's CPU time from the call until the popup is fully open or closed and a frame
+    // has shown it so.
+    double cpuMs = 0;
+    // Frames rendered in that time.
+    int frames = 0;
+};
+
+// Opens or closes a popup: from the call to open() or close() until the popup says it is fully
+// open (opened) or closed (not visible), its transition and a tool tip's delay included, and
+// the frame after that, which shows it so. Frames after the first come at a display's pace.
+bool cyclePopup(QQuickWindow &window, QObject *popup, bool open, PopupMove &move)
+{
+    int frames = 0;
+    const auto counter = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
     const double cpuStart = cpuMs();
-    frameMs = timeToFrame(window, [&] { QMetaObject::invokeMethod(popup, open ? "open" : "close"); });
-    const bool done = waitUntil(
-        [&] { return popup->property("opened").toBool() == open && popup->property("visible").toBool() == open; });
-    cpu = cpuMs() - cpuStart;
-    return done && !std::isnan(frameMs);
+    move.frameMs = timeToFrame(window, [&] { QMetaObject::invokeMethod(popup, open ? "open" : "close"); });
+    bool done = false;
+    {
+        FramePacer pacer(window);
+        done = waitForPopup(popup, open);
+    }
+    timeToFrame(window, [] {});
+    move.cpuMs = cpuMs() - cpuStart;
+    QObject::disconnect(counter);
+    move.frames = frames;
+    return done && !std::isnan(move.frameMs);
+}
+
+// Turns the framework's reduced motion on or off: no transitions in our style, none in Qt's.
+bool reduceMotion(QQmlEngine &engine, bool reduced)
+{
+    QQmlComponent setter(&engine);
+    setter.setData(QStringLiteral("import QtQml\n"
+                                  "import org.orvik.tesra as Tesra\n"
+                                  "QtObject { Component.onCompleted: Tesra.Settings.reducedMotion = %1 }\n")
+                       .arg(reduced ? QLatin1String("true") : QLatin1String("false"))
+                       .toUtf8(),
+        QUrl());
+    std::unique_ptr<QObject> object(setter.create());
+    return object != nullptr;
+}
+
+// The start-up window: one of each control that stands in a window (not the popups, the
+// button group or the mobile text tool bar, which show nothing until used), each made by a
+// Repeater of one as in the other scenes, so that its bindings find an index.
+QString startupSource(int &controls)
+{
+    QString instances;
+    QString scenes;
+    controls = 0;
+    for (const ControlCase &c : controlCases()) {
+        if (c.wrapped)
+            continue;
+        ++controls;
+        instances += QStringLiteral("        Repeater { model: 1; delegate: %1 }\n").arg(instanceSource(c));
+        scenes += c.scene;
+    }
+    return QStringLiteral("import QtQuick\n"
+                          "import QtQuick.Controls\n"
+                          "Item {\n"
+                          "    id: root\n"
+                          "    property bool flip: false\n"
+                          "    width: 1200\n"
+                          "    height: 900\n"
+                          "%2"
+                          "    Flow {\n"
+                          "        anchors.fill: parent\n"
+                          "%1"
+                          "    }\n"
+                          "}\n")
+        .arg(instances, scenes);
+}
+
+// Loads, makes and shows the start-up window in a process that has made nothing yet: its time
+// and CPU time to the first frame, the style's modules loaded on the way. Under callgrind with
+// --instr-atstart=no, one dump, "startup", of exactly that.
+QJsonObject measureStartup(QQmlEngine &engine, QQuickWindow &window, const ScenarioCase &scenario)
+{
+    QJsonObject result { { QStringLiteral("control"), scenario.name }, { QStringLiteral("scenario"), true } };
+    int controls = 0;
+    const QByteArray source = startupSource(controls).toUtf8();
+    const qint64 heapBefore = heapInUse();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    const double cpuStart = cpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *root = qobject_cast<QQuickItem *>(object.get());
+    const double createMs = double(timer.nsecsElapsed()) / 1e6;
+    double frameMs = std::nan("");
+    if (root)
+        frameMs = timeToFrame(window, [&] { root->setParentItem(window.contentItem()); });
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    const double cpu = cpuMs() - cpuStart;
+    CALLGRIND_DUMP_STATS_AT("startup");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    if (!root) {
+        result.insert(QStringLiteral("error"), component.errorString().trimmed());
+        return result;
+    }
+    if (std::isnan(frameMs)) {
+        result.insert(QStringLiteral("error"), QStringLiteral("no frame came within ten seconds"));
+        root->setParentItem(nullptr);
+        return result;
+    }
+    result.insert(QStringLiteral("createMs"), createMs);
+    result.insert(QStringLiteral("startupMs"), elapsed);
+    result.insert(QStringLiteral("startupCpuMs"), cpu);
+    result.insert(QStringLiteral("heapBytesPerInstance"), double(heapInUse() - heapBefore));
+    result.insert(QStringLiteral("controls"), controls);
+    root->setParentItem(nullptr);
+    object.reset();
+    reclaim(engine);
+    return result;
 }
 
 QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const ScenarioCase &scenario)
 {
+    if (scenario.kind == ScenarioCase::Startup)
+        return measureStartup(engine, window, scenario);
     QJsonObject result { { QStringLiteral("control"), scenario.name }, { QStringLiteral("scenario"), true } };
     QQmlComponent component(&engine);
     component.setData(sceneSource(scenario.source).toUtf8(), QUrl());
@@ -491,10 +682,16 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         // Animations drive the frames: count them for a second and share out the CPU time.
         int frames = 0;
         const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+        FramePacer pacer(window);
         const double cpuStart = cpuMs();
         QElapsedTimer wall;
         wall.start();
-        waitUntil([&] { return wall.elapsed() >= 1000; }, 2000);
+        {
+            // A second of the animations' own frames, with nothing else waking the process.
+            QEventLoop loop;
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         const double cpu = cpuMs() - cpuStart;
         const double elapsed = double(wall.nsecsElapsed()) / 1e6;
         QObject::disconnect(connection);
@@ -508,26 +705,47 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         QObject *popup = popupOf(subject);
         if (!popup)
             return fail(QStringLiteral("the subject is no popup"));
-        QList<double> openFrames, openCpu, closeFrames, closeCpu;
+        QList<double> openFrames, openCpu, closeFrames, closeCpu, openFrameCounts, closeFrameCounts, cycleCpu;
         for (int cycle = 0; cycle < 6; ++cycle) {
-            double frame = 0, cpu = 0;
-            if (!cyclePopup(window, popup, true, frame, cpu))
+            PopupMove opening, closing;
+            if (!cyclePopup(window, popup, true, opening))
                 return fail(QStringLiteral("the popup did not open"));
-            if (cycle == 0) {
-                result.insert(QStringLiteral("firstOpenFrameMs"), frame);
-            } else {
-                openFrames.append(frame);
-                openCpu.append(cpu);
-            }
-            if (!cyclePopup(window, popup, false, frame, cpu))
+            if (!cyclePopup(window, popup, false, closing))
                 return fail(QStringLiteral("the popup did not close"));
-            closeFrames.append(frame);
-            closeCpu.append(cpu);
+            if (cycle == 0) {
+                result.insert(QStringLiteral("firstOpenFrameMs"), opening.frameMs);
+                continue;
+            }
+            openFrames.append(opening.frameMs);
+            openCpu.append(opening.cpuMs);
+            openFrameCounts.append(opening.frames);
+            closeFrames.append(closing.frameMs);
+            closeCpu.append(closing.cpuMs);
+            closeFrameCounts.append(closing.frames);
+            cycleCpu.append(opening.cpuMs + closing.cpuMs);
         }
         result.insert(QStringLiteral("openFrameMs"), median(openFrames));
         result.insert(QStringLiteral("openCpuMs"), median(openCpu));
+        result.insert(QStringLiteral("openFrames"), median(openFrameCounts));
         result.insert(QStringLiteral("closeFrameMs"), median(closeFrames));
         result.insert(QStringLiteral("closeCpuMs"), median(closeCpu));
+        result.insert(QStringLiteral("closeFrames"), median(closeFrameCounts));
+        result.insert(QStringLiteral("cycleCpuMs"), median(cycleCpu));
+        // The same cycles with motion reduced: no transition in any style, like with like.
+        if (!reduceMotion(engine, true))
+            return fail(QStringLiteral("cannot reduce motion"));
+        QList<double> stillCycleCpu;
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            PopupMove opening, closing;
+            const bool moved = cyclePopup(window, popup, true, opening) && cyclePopup(window, popup, false, closing);
+            if (!moved) {
+                reduceMotion(engine, false);
+                return fail(QStringLiteral("the popup did not open and close with motion reduced"));
+            }
+            stillCycleCpu.append(opening.cpuMs + closing.cpuMs);
+        }
+        reduceMotion(engine, false);
+        result.insert(QStringLiteral("stillCycleCpuMs"), median(stillCycleCpu));
         break;
     }
     case ScenarioCase::Typing: {
@@ -555,15 +773,17 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
         result.insert(QStringLiteral("typeCpuMs"), median(cpuPerCharacter));
         break;
     }
+    case ScenarioCase::Startup:
+        break;
     case ScenarioCase::OpenAndScroll: {
         QObject *popup = popupOf(subject);
         if (!popup)
             return fail(QStringLiteral("the subject has no popup"));
-        double frame = 0, cpu = 0;
-        if (!cyclePopup(window, popup, true, frame, cpu))
+        PopupMove opening;
+        if (!cyclePopup(window, popup, true, opening))
             return fail(QStringLiteral("the popup did not open"));
-        result.insert(QStringLiteral("firstOpenFrameMs"), frame);
-        result.insert(QStringLiteral("openCpuMs"), cpu);
+        result.insert(QStringLiteral("firstOpenFrameMs"), opening.frameMs);
+        result.insert(QStringLiteral("openCpuMs"), opening.cpuMs);
         auto *list = popup->property("contentItem").value<QQuickItem *>();
         if (list && list->inherits("QQuickFlickable")) {
             const double range = list->property("contentHeight").toDouble() - list->height();
@@ -582,9 +802,10 @@ QJsonObject measureScenario(QQmlEngine &engine, QQuickWindow &window, const Scen
                 result.insert(QStringLiteral("scrollCpuMs"), median(scrollCpu));
             }
         }
-        if (!cyclePopup(window, popup, false, frame, cpu))
+        PopupMove closing;
+        if (!cyclePopup(window, popup, false, closing))
             return fail(QStringLiteral("the popup did not close"));
-        result.insert(QStringLiteral("closeCpuMs"), cpu);
+        result.insert(QStringLiteral("closeCpuMs"), closing.cpuMs);
         break;
     }
     }

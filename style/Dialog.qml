@@ -11,11 +11,35 @@ T.Dialog {
     // Content sizes are rounded up first, so that text never wraps or elides for a fraction.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      Math.ceil(contentWidth) + leftPadding + rightPadding),
-                            Math.max(implicitHeaderWidth, implicitFooterWidth))
+                            Math.max(__headerWidth(), __footerWidth()))
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             Math.ceil(contentHeight) + topPadding + bottomPadding
-                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
-                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+                             Math.ceil(contentHeight) + topPadding + bottomPadding + __partsHeight())
+
+    // The template counts a heading and a footer only while they show, and nothing of a closed
+    // dialog does: closed, the dialog would shrink to its content and squeeze its buttons, to
+    // grow again as it opens, every button laid out anew and its label gliding to its new
+    // place. The style's own heading and button box count, open or closed, as they show when
+    // open: the heading while there is a title, the box while it has buttons. A part the
+    // application puts in their place (the style's own is then left without a parent) counts
+    // as the template counts it.
+    function __headerWidth(): real {
+        if (!heading.parent)
+            return implicitHeaderWidth
+        return title !== "" ? heading.implicitWidth : 0
+    }
+
+    function __footerWidth(): real {
+        if (!buttonBox.parent)
+            return implicitFooterWidth
+        return buttonBox.count > 0 ? buttonBox.implicitWidth : 0
+    }
+
+    // The heights of the heading and the footer that count, each with a spacing.
+    function __partsHeight(): real {
+        var header = !heading.parent ? implicitHeaderHeight : title !== "" ? heading.implicitHeight : 0
+        var footer = !buttonBox.parent ? implicitFooterHeight : buttonBox.count > 0 ? buttonBox.implicitHeight : 0
+        return (header > 0 ? header + spacing : 0) + (footer > 0 ? footer + spacing : 0)
+    }
 
     enter: Transition {
         NumberAnimation {
@@ -49,6 +73,8 @@ T.Dialog {
     }
 
     header: Tesra.Heading {
+        id: heading
+
         text: control.title
         level: 2
         visible: control.title !== ""
@@ -60,6 +86,8 @@ T.Dialog {
     }
 
     footer: DialogButtonBox {
+        id: buttonBox
+
         visible: count > 0
     }
 

@@ -36,9 +36,12 @@ T.DialogButtonBox {
     // give up their minimum widths, each in proportion to how much of one it has; only when
     // not even their contents fit do they share the room equally and elide their texts.
     delegate: Button {
-        readonly property T.DialogButtonBox __box: T.DialogButtonBox.buttonBox
+        id: button
 
-        width: __box ? (__box as DialogButtonBox).__buttonWidth(this) : implicitWidth
+        // The box that made the button is always this document's.
+        readonly property DialogButtonBox __box: T.DialogButtonBox.buttonBox as DialogButtonBox
+
+        width: __box ? __box.__buttonWidth(button) : implicitWidth
         Tesra.MnemonicData.controlType: Tesra.MnemonicData.DialogButton
     }
 

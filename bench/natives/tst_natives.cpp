@@ -4,6 +4,8 @@
 #include "shadowshape.h"
 #include "theme.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -148,6 +150,45 @@ private Q_SLOTS:
             const Tesra::ShadowedPainting painting = Tesra::preparePainting(shape, 1.0);
             Q_UNUSED(mesh);
             Q_UNUSED(painting);
+        }
+    }
+
+    // Painting a popup's soft shadow, as the software scene graph does in every frame that
+    // repaints a shown popup: the medium shadow of a popup and the large one of a dialog,
+    // opaque, and the large one fading in.
+    void shadowPaint_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("shadowSize");
+        QTest::addColumn<qreal>("yOffset");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("popup, medium shadow") << QSizeF(200, 120) << qreal(9) << qreal(2) << qreal(1);
+        QTest::newRow("dialog, large shadow") << QSizeF(300, 180) << qreal(15) << qreal(3) << qreal(1);
+        QTest::newRow("dialog, fading in") << QSizeF(300, 180) << qreal(15) << qreal(3) << qreal(0.5);
+    }
+
+    void shadowPaint()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, shadowSize);
+        QFETCH(qreal, yOffset);
+        QFETCH(qreal, opacity);
+        Tesra::ShadowedInput input;
+        input.size = size;
+        input.radius = 3;
+        input.color = Qt::transparent;
+        input.shadowSize = shadowSize;
+        input.shadowOffset = QPointF(0, yOffset);
+        input.shadowColor = QColor(0, 0, 0, 51);
+        const Tesra::ShadowedPainting painting = Tesra::preparePainting(Tesra::computeShape(input), 1.0);
+        QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        painter.translate(100.5, 80);
+        QBENCHMARK
+        {
+            painter.setOpacity(opacity);
+            painting.paint(&painter);
         }
     }
 

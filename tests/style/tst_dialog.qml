@@ -28,6 +28,24 @@ Item {
         }
     }
 
+    // A heading and a footer of the application's own, in place of the style's.
+    Component {
+        id: ownPartsComponent
+        Dialog {
+            x: 50
+            y: 50
+            title: "Ignored"
+            header: Rectangle {
+                implicitWidth: 420
+                implicitHeight: 24
+            }
+            footer: Rectangle {
+                implicitWidth: 380
+                implicitHeight: 36
+            }
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}
@@ -156,6 +174,60 @@ Item {
             const shadow = dialog.background.children[0]
             verify(shadow.item)
             compare(shadow.item.shadow.size, 15)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
+        // A dialog is as large closed as open: it does not lay its buttons out anew as it opens,
+        // and their labels stand in their places from the first frame, without gliding there.
+        function test_sameSizeClosedAndOpen_data() {
+            return [
+                { tag: "title and buttons", title: "Delete files", buttons: Dialog.Ok | Dialog.Cancel },
+                { tag: "buttons", title: "", buttons: Dialog.Save | Dialog.Discard | Dialog.Cancel },
+                { tag: "title", title: "Delete files", buttons: 0 },
+                { tag: "nothing", title: "", buttons: 0 },
+            ]
+        }
+        function test_sameSizeClosedAndOpen(data) {
+            const dialog = createDialog({ title: data.title, standardButtons: data.buttons })
+            const content = contentComponent.createObject(dialog.contentItem)
+            const closedWidth = dialog.implicitWidth
+            const closedHeight = dialog.implicitHeight
+            const buttons = []
+            for (let i = 0; i < dialog.footer.count; ++i)
+                buttons.push({ button: dialog.footer.itemAt(i), width: dialog.footer.itemAt(i).width })
+            dialog.open()
+            waitForRendering(dialog.contentItem)
+            compare(dialog.implicitWidth, closedWidth)
+            compare(dialog.implicitHeight, closedHeight)
+            for (const entry of buttons) {
+                compare(entry.button.width, entry.width, entry.button.text)
+                const layout = entry.button.contentItem
+                const label = Array.from(layout.children).find(child => child.objectName === "labelItem")
+                compare(label.x, layout.labelRect.x, entry.button.text + " glides")
+            }
+            tryCompare(dialog, "opened", true)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            compare(dialog.implicitWidth, closedWidth)
+            content.destroy()
+        }
+
+        // Parts of the application's own count as the template counts them: while they show.
+        function test_applicationParts() {
+            const dialog = createTemporaryObject(ownPartsComponent, root)
+            verify(dialog)
+            compare(dialog.implicitHeaderWidth, 0)
+            verify(dialog.implicitWidth < 380)
+            openDialog(dialog)
+            compare(dialog.implicitHeaderWidth, 420)
+            compare(dialog.implicitWidth, 420)
+            compare(dialog.implicitHeight, Math.max(dialog.implicitBackgroundHeight,
+                Math.ceil(dialog.contentHeight) + dialog.topPadding + dialog.bottomPadding
+                + 24 + dialog.spacing + 36 + dialog.spacing))
+            dialog.footer.visible = false
+            compare(dialog.implicitHeight, Math.max(dialog.implicitBackgroundHeight,
+                Math.ceil(dialog.contentHeight) + dialog.topPadding + dialog.bottomPadding + 24 + dialog.spacing))
             dialog.close()
             tryCompare(dialog, "visible", false)
         }
