@@ -38,7 +38,7 @@ T.BusyIndicator {
         id: chart
 
         // Read by name from the loader: a cast to the inline type gives null in Qt 6.4.
-        readonly property bool spinning: parent ? parent.spinning === true : false // qmllint disable type
+        readonly property bool spinning: parent?.spinning ?? false // qmllint disable type
         // Followed on a change of colour scheme, also while spinning.
         readonly property color segmentColor: Tesra.Theme.focusColor
 
@@ -146,7 +146,7 @@ T.BusyIndicator {
         id: icon
 
         // Read by name from the loader: a cast to the inline type gives null in Qt 6.4.
-        readonly property bool spinning: parent ? parent.spinning === true : false // qmllint disable type
+        readonly property bool spinning: parent?.spinning ?? false // qmllint disable type
 
         // While faded out it is out of the scene and has no image: a stopped indicator looks
         // up, rasterises and paints nothing. An animator writes the opacity only when it ends,

@@ -38,8 +38,8 @@ T.ScrollBar {
     // Room for the separator on the start side, in both orientations. Read by name: a cast to
     // the inline type gives null in Qt 6.4, and an application's own background has no
     // separator.
-    leftPadding: horizontalPadding + (mirrored || !background ? 0 : (background.separatorThickness || 0)) // qmllint disable type
-    rightPadding: horizontalPadding + (mirrored && background ? (background.separatorThickness || 0) : 0) // qmllint disable type
+    leftPadding: horizontalPadding + (mirrored ? 0 : (background?.separatorThickness ?? 0)) // qmllint disable type
+    rightPadding: horizontalPadding + (mirrored ? (background?.separatorThickness ?? 0) : 0) // qmllint disable type
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

@@ -11,7 +11,7 @@ T.ToolBar {
     readonly property bool __isHeader: position === T.ToolBar.Header
     readonly property bool __isFooter: position === T.ToolBar.Footer
     // The line between the bar and the page; a background of the application's own has none.
-    readonly property Item __separator: background && background.separator ? background.separator : null // qmllint disable type
+    readonly property Item __separator: background?.separator ?? null // qmllint disable type
 
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
