@@ -11,7 +11,8 @@ T.TabBar {
     readonly property bool __isHeader: position === T.TabBar.Header
     readonly property bool __isFooter: position === T.TabBar.Footer
     // The line between the bar and the page; a background of the application's own has none.
-    readonly property Item __separator: background?.separator ?? null // qmllint disable type
+    // Read by name.
+    readonly property Item __separator: background?.separator ?? null
 
     // The template shares the bar's width out evenly among the tabs that have no width of
     // their own, so a bar as wide as the sum of its tabs gives the widest less than it asks for

@@ -10,13 +10,14 @@ T.TabButton {
 
     readonly property bool __inTabBar: T.TabBar.tabBar ? true : false
     // Whether the background has side lines: ours has, though they are made only the first
-    // time the tab is checked; a background of the application's own may have none.
-    readonly property bool __hasLeftSeparator: background?.leftSeparatorLine !== undefined // qmllint disable type
-    readonly property bool __hasRightSeparator: background?.rightSeparatorLine !== undefined // qmllint disable type
+    // time the tab is checked; a background of the application's own may have none. Read by
+    // name.
+    readonly property bool __hasLeftSeparator: background?.leftSeparatorLine !== undefined
+    readonly property bool __hasRightSeparator: background?.rightSeparatorLine !== undefined
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
-    // The checked tab's side lines, once they are made.
-    readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null // qmllint disable type
-    readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null // qmllint disable type
+    // The checked tab's side lines, once they are made; read by name.
+    readonly property Item __leftSeparator: background?.leftSeparatorLine ?? null
+    readonly property Item __rightSeparator: background?.rightSeparatorLine ?? null
 
     padding: Tesra.Units.mediumSpacing
     // Text gets the wider padding on the sides where it meets the edge of the tab.

@@ -11,7 +11,8 @@ T.ToolBar {
     readonly property bool __isHeader: position === T.ToolBar.Header
     readonly property bool __isFooter: position === T.ToolBar.Footer
     // The line between the bar and the page; a background of the application's own has none.
-    readonly property Item __separator: background?.separator ?? null // qmllint disable type
+    // Read by name.
+    readonly property Item __separator: background?.separator ?? null
 
     spacing: Tesra.Units.smallSpacing
     padding: Tesra.Units.smallSpacing
