@@ -112,6 +112,7 @@ void IconLabelContentBase::componentComplete()
     // are worked out once, before the layout's first layout.
     m_complete = true;
     m_control = control();
+    m_controlItem = m_control.data();
     followControl();
     IconLabelLayout::componentComplete();
 }
@@ -136,17 +137,23 @@ void IconLabelContentBase::paddingWritten(Qt::Edge edge)
     }
 }
 
+// Called also while the control is being destroyed (its indicator leaves the scene with it):
+// nothing here reads more of the control than its item part.
 void IconLabelContentBase::paddingInputsChanged()
 {
     if (!m_complete)
         return;
-    if (m_control != control()) {
-        m_control = control();
-        followControl();
-        return;
-    }
     updateOpposite();
     updatePaddings();
+}
+
+void IconLabelContentBase::controlReplaced()
+{
+    if (!m_complete)
+        return;
+    m_control = control();
+    m_controlItem = m_control.data();
+    followControl();
 }
 
 // What the rules read from the control: its size for the content (available width and height),
@@ -217,9 +224,13 @@ void IconLabelContentBase::followIconWidth()
 {
     disconnect(m_iconConnection);
     m_iconConnection = {};
-    if (m_reserveIcon && m_control)
-        m_iconConnection = connect(
-            m_control.data(), &QQuickAbstractButton::iconChanged, this, &IconLabelContentBase::updatePaddings);
+    QQuickAbstractButton *button = m_control.data();
+    m_iconWidth = m_reserveIcon && button ? button->icon().width() : 0;
+    if (m_reserveIcon && button)
+        m_iconConnection = connect(button, &QQuickAbstractButton::iconChanged, this, [this, button] {
+            m_iconWidth = button->icon().width();
+            updatePaddings();
+        });
 }
 
 // The metrics count only for the room kept for an absent indicator.
@@ -244,7 +255,7 @@ void IconLabelContentBase::updateOpposite()
     bool opposite = false;
     if (QQuickItem *indicator = m_indicator.data()) {
         const qreal centre = indicator->x() + indicator->width() / 2;
-        const qreal middle = m_control ? m_control->width() / 2 : 0;
+        const qreal middle = m_controlItem ? m_controlItem->width() / 2 : 0;
         opposite = isMirrored() ? centre <= middle : centre > middle;
     }
     if (opposite == m_opposite)
@@ -278,8 +289,8 @@ void IconLabelContentBase::updatePaddings()
         return;
     const qreal indicator = indicatorRoom();
     qreal left = m_horizontalPadding + (m_opposite ? 0 : indicator);
-    if (m_reserveIcon && !hasIcon() && m_control && m_control->icon().width() > 0)
-        left += m_control->icon().width() + spacing();
+    if (m_reserveIcon && !hasIcon() && m_iconWidth > 0)
+        left += m_iconWidth + spacing();
     const qreal right = m_horizontalPadding + (m_opposite ? indicator : 0) + arrowRoom();
     m_applying = true;
     applyPaddings(m_written & Left ? leftPadding() : left, m_written & Right ? rightPadding() : right,

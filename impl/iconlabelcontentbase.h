@@ -64,6 +64,7 @@ protected:
     void componentComplete() override;
     void paddingWritten(Qt::Edge edge) override;
     void paddingInputsChanged() override;
+    void controlReplaced() override;
 
 private Q_SLOTS:
     void updatePaddings();
@@ -90,6 +91,8 @@ private:
     qreal arrowRoom() const;
 
     QPointer<QQuickAbstractButton> m_control;
+    // The same, as the item it is: what the rules read while it is being destroyed.
+    QPointer<QQuickItem> m_controlItem;
     QPointer<QQuickItem> m_indicator;
     QPointer<QQuickItem> m_arrow;
     QPointer<QObject> m_units;
@@ -101,6 +104,9 @@ private:
     qreal m_padding = 0;
     qreal m_horizontalPadding = 0;
     qreal m_verticalPadding = 0;
+    // The control's icon width, kept while room is reserved for an icon: the rules may run
+    // while the control is being destroyed, when only its item part may still be read.
+    qreal m_iconWidth = 0;
     unsigned m_written = 0;
     bool m_reserveIndicator = false;
     bool m_reserveIcon = false;

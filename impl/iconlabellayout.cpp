@@ -780,7 +780,7 @@ void IconLabelLayoutPrivate::setControl(QObject *value)
             control = nullptr;
             connectControl();
             Q_EMIT q->controlChanged();
-            q->paddingInputsChanged();
+            q->controlReplaced();
         });
     }
     // Before completion the control is read once, in componentComplete.
@@ -791,7 +791,7 @@ void IconLabelLayoutPrivate::setControl(QObject *value)
     }
     Q_EMIT q->controlChanged();
     if (q->isComponentComplete())
-        q->paddingInputsChanged();
+        q->controlReplaced();
 }
 
 QQuickAbstractButton *IconLabelLayoutPrivate::button() const

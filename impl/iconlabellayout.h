@@ -171,6 +171,8 @@ protected:
     void applyPaddings(qreal left, qreal right, qreal top, qreal bottom);
     virtual void paddingWritten(Qt::Edge edge) { Q_UNUSED(edge) }
     virtual void paddingInputsChanged() { }
+    // The control was replaced (or is gone); only then may a subclass read control().
+    virtual void controlReplaced() { }
 
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
