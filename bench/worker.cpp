@@ -114,7 +114,9 @@ QString instanceSource(const ControlCase &c)
     return instance;
 }
 
-QString componentSource(const ControlCase &c, int count)
+// The item the instances stand in: what the controls' scenes declare (`scene`), then a Flow of
+// the instances (`flowContents`), in a window-sized root with the flag their state reads.
+QString instancesSource(const QString &scene, const QString &flowContents)
 {
     return QStringLiteral("import QtQuick\n"
                           "import QtQuick.Controls\n"
@@ -123,17 +125,24 @@ QString componentSource(const ControlCase &c, int count)
                           "    property bool flip: false\n"
                           "    width: 1200\n"
                           "    height: 900\n"
-                          "%3\n"
+                          "%1"
                           "    Flow {\n"
                           "        anchors.fill: parent\n"
-                          "        Repeater {\n"
-                          "            model: %1\n"
-                          "            delegate: %2\n"
-                          "        }\n"
+                          "%2"
                           "    }\n"
                           "}\n")
-        .arg(count)
-        .arg(instanceSource(c), c.scene);
+        .arg(scene, flowContents);
+}
+
+QString componentSource(const ControlCase &c, int count)
+{
+    return instancesSource(c.scene + QLatin1Char('\n'),
+        QStringLiteral("        Repeater {\n"
+                       "            model: %1\n"
+                       "            delegate: %2\n"
+                       "        }\n")
+            .arg(count)
+            .arg(instanceSource(c)));
 }
 
 QString sceneSource(const QString &contents)
@@ -567,20 +576,7 @@ QString startupSource(int &controls)
         instances += QStringLiteral("        Repeater { model: 1; delegate: %1 }\n").arg(instanceSource(c));
         scenes += c.scene;
     }
-    return QStringLiteral("import QtQuick\n"
-                          "import QtQuick.Controls\n"
-                          "Item {\n"
-                          "    id: root\n"
-                          "    property bool flip: false\n"
-                          "    width: 1200\n"
-                          "    height: 900\n"
-                          "%2"
-                          "    Flow {\n"
-                          "        anchors.fill: parent\n"
-                          "%1"
-                          "    }\n"
-                          "}\n")
-        .arg(instances, scenes);
+    return instancesSource(scenes, instances);
 }
 
 // Loads, makes and shows the start-up window in a process that has made nothing yet: its time
