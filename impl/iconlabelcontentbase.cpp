@@ -117,26 +117,6 @@ void IconLabelContentBase::componentComplete()
     IconLabelLayout::componentComplete();
 }
 
-void IconLabelContentBase::paddingWritten(Qt::Edge edge)
-{
-    if (m_applying)
-        return;
-    switch (edge) {
-    case Qt::LeftEdge:
-        m_written |= Left;
-        break;
-    case Qt::RightEdge:
-        m_written |= Right;
-        break;
-    case Qt::TopEdge:
-        m_written |= Top;
-        break;
-    case Qt::BottomEdge:
-        m_written |= Bottom;
-        break;
-    }
-}
-
 // Called also while the control is being destroyed (its indicator leaves the scene with it):
 // nothing here reads more of the control than its item part.
 void IconLabelContentBase::paddingInputsChanged()
@@ -175,9 +155,13 @@ void IconLabelContentBase::followControl()
                 connect(item, &QQuickMenuItem::arrowChanged, this, &IconLabelContentBase::followArrow));
     }
     updateSize();
+    m_following = true;
     followIconWidth();
     followIndicator();
     followArrow();
+    m_following = false;
+    updateOpposite();
+    updatePaddings();
 }
 
 void IconLabelContentBase::followIndicator()
@@ -250,6 +234,8 @@ void IconLabelContentBase::followUnits()
 
 void IconLabelContentBase::updateOpposite()
 {
+    if (m_following)
+        return;
     if (m_written & Opposite)
         return;
     bool opposite = false;
@@ -285,17 +271,14 @@ qreal IconLabelContentBase::arrowRoom() const
 // "left" and "right" are the start and end paddings: the layout swaps them when mirrored.
 void IconLabelContentBase::updatePaddings()
 {
-    if (!m_complete)
+    if (!m_complete || m_following)
         return;
     const qreal indicator = indicatorRoom();
     qreal left = m_horizontalPadding + (m_opposite ? 0 : indicator);
     if (m_reserveIcon && !hasIcon() && m_iconWidth > 0)
         left += m_iconWidth + spacing();
     const qreal right = m_horizontalPadding + (m_opposite ? indicator : 0) + arrowRoom();
-    m_applying = true;
-    applyPaddings(m_written & Left ? leftPadding() : left, m_written & Right ? rightPadding() : right,
-        m_written & Top ? topPadding() : m_verticalPadding, m_written & Bottom ? bottomPadding() : m_verticalPadding);
-    m_applying = false;
+    applyPaddings(left, right, m_verticalPadding, m_verticalPadding);
 }
 
 // The size the control gives its content item, known already while this item is being

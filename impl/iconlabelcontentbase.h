@@ -62,7 +62,6 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void paddingWritten(Qt::Edge edge) override;
     void paddingInputsChanged() override;
     void controlReplaced() override;
 
@@ -74,10 +73,6 @@ private:
         Opposite = 1 << 0,
         Horizontal = 1 << 1,
         Vertical = 1 << 2,
-        Left = 1 << 3,
-        Right = 1 << 4,
-        Top = 1 << 5,
-        Bottom = 1 << 6,
     };
 
     void followControl();
@@ -114,6 +109,6 @@ private:
     bool m_opposite = false;
     // From completion on the rules follow their inputs; before it they are still arriving.
     bool m_complete = false;
-    // Set while the paddings written here arrive, to tell them from a user's.
-    bool m_applying = false;
+    // Set while the control's parts are taken up, which then works the rules out once.
+    bool m_following = false;
 };

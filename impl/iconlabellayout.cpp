@@ -951,7 +951,7 @@ qreal IconLabelLayout::leftPadding() const
 // The real-valued setters compare exactly: a NaN never equals anything, so it always counts.
 void IconLabelLayout::setLeftPadding(qreal padding)
 {
-    paddingWritten(Qt::LeftEdge);
+    d->written |= IconLabelLayoutPrivate::LeftPadding;
     if (padding == d->leftPadding)
         return;
     d->leftPadding = padding;
@@ -966,7 +966,7 @@ qreal IconLabelLayout::rightPadding() const
 
 void IconLabelLayout::setRightPadding(qreal padding)
 {
-    paddingWritten(Qt::RightEdge);
+    d->written |= IconLabelLayoutPrivate::RightPadding;
     if (padding == d->rightPadding)
         return;
     d->rightPadding = padding;
@@ -981,7 +981,7 @@ qreal IconLabelLayout::topPadding() const
 
 void IconLabelLayout::setTopPadding(qreal padding)
 {
-    paddingWritten(Qt::TopEdge);
+    d->written |= IconLabelLayoutPrivate::TopPadding;
     if (padding == d->topPadding)
         return;
     d->topPadding = padding;
@@ -996,7 +996,7 @@ qreal IconLabelLayout::bottomPadding() const
 
 void IconLabelLayout::setBottomPadding(qreal padding)
 {
-    paddingWritten(Qt::BottomEdge);
+    d->written |= IconLabelLayoutPrivate::BottomPadding;
     if (padding == d->bottomPadding)
         return;
     d->bottomPadding = padding;
@@ -1110,24 +1110,19 @@ void IconLabelLayout::relayout()
 
 void IconLabelLayout::applyPaddings(qreal left, qreal right, qreal top, qreal bottom)
 {
-    const bool changed
-        = left != d->leftPadding || right != d->rightPadding || top != d->topPadding || bottom != d->bottomPadding;
-    if (left != d->leftPadding) {
-        d->leftPadding = left;
-        Q_EMIT leftPaddingChanged();
-    }
-    if (right != d->rightPadding) {
-        d->rightPadding = right;
-        Q_EMIT rightPaddingChanged();
-    }
-    if (top != d->topPadding) {
-        d->topPadding = top;
-        Q_EMIT topPaddingChanged();
-    }
-    if (bottom != d->bottomPadding) {
-        d->bottomPadding = bottom;
-        Q_EMIT bottomPaddingChanged();
-    }
+    bool changed = false;
+    const auto apply = [this, &changed](IconLabelLayoutPrivate::Written side, qreal &padding, qreal value,
+                           void (IconLabelLayout::*notify)()) {
+        if ((d->written & side) || value == padding)
+            return;
+        padding = value;
+        changed = true;
+        Q_EMIT(this->*notify)();
+    };
+    apply(IconLabelLayoutPrivate::LeftPadding, d->leftPadding, left, &IconLabelLayout::leftPaddingChanged);
+    apply(IconLabelLayoutPrivate::RightPadding, d->rightPadding, right, &IconLabelLayout::rightPaddingChanged);
+    apply(IconLabelLayoutPrivate::TopPadding, d->topPadding, top, &IconLabelLayout::topPaddingChanged);
+    apply(IconLabelLayoutPrivate::BottomPadding, d->bottomPadding, bottom, &IconLabelLayout::bottomPaddingChanged);
     // One layout for all four.
     if (changed)
         relayout();

@@ -165,11 +165,10 @@ Q_SIGNALS:
     void linkColorChanged();
 
 protected:
-    // For a subclass that works out the paddings itself: sets them without counting as written
-    // by the item's user, hears when one is written from outside, and when an input of such a
-    // rule (the control, the spacing, the mirroring or whether there is an icon) changes.
+    // For a subclass that works out the paddings itself: sets those the item's user has not
+    // written (a written one stays as written), and hears when an input of such a rule (the
+    // spacing, the mirroring or whether there is an icon) changes.
     void applyPaddings(qreal left, qreal right, qreal top, qreal bottom);
-    virtual void paddingWritten(Qt::Edge edge) { Q_UNUSED(edge) }
     virtual void paddingInputsChanged() { }
     // The control was replaced (or is gone); only then may a subclass read control().
     virtual void controlReplaced() { }

@@ -138,6 +138,10 @@ public:
         Spacing = 1 << 8,
         Mirrored = 1 << 9,
         DisplayMode = 1 << 10,
+        LeftPadding = 1 << 11,
+        RightPadding = 1 << 12,
+        TopPadding = 1 << 13,
+        BottomPadding = 1 << 14,
     };
     unsigned written = 0;
 
